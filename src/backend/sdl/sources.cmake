@@ -1,0 +1,1 @@
+# The SDL window backend: added to the gravity-duel executable.

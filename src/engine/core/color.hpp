@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// An RGBA colour with components from 0 to 1.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+/// Reads an HTML colour: "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "white",
+/// "orange", …). Nothing when the text is none of these.
+std::optional<Color> parse_html_color(std::string_view text);
+
+}  // namespace engine

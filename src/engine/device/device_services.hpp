@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Platform { linux_desktop, windows, macos, android, ios };
+enum class Orientation { landscape_left, landscape_right, portrait, automatic };
+
+/// What the game asks of the device besides drawing, input and sound.
+class DeviceServices {
+public:
+    virtual ~DeviceServices() = default;
+    virtual Platform platform() const = 0;
+    /// The system language as an ISO 639-1 code ("en", "es", …), empty when unknown.
+    virtual std::string system_language() const = 0;
+    virtual void set_orientation(Orientation orientation) = 0;
+    virtual void vibrate() = 0;
+    virtual void open_url(const std::string& url) = 0;
+    /// Asks the application to end after the current frame (the quit step then runs).
+    virtual void quit() = 0;
+    virtual bool quit_requested() const = 0;
+};
+
+/// The device of headless runs and tests: remembers what was asked of it.
+class HeadlessDevice final : public DeviceServices {
+public:
+    Platform platform_value = Platform::linux_desktop;
+    std::string language = "en";
+    Orientation orientation = Orientation::automatic;
+    int vibrations = 0;
+    std::vector<std::string> opened_urls;
+
+    Platform platform() const override { return platform_value; }
+    std::string system_language() const override { return language; }
+    void set_orientation(Orientation o) override { orientation = o; }
+    void vibrate() override { ++vibrations; }
+    void open_url(const std::string& url) override { opened_urls.push_back(url); }
+    void quit() override { m_quit = true; }
+    bool quit_requested() const override { return m_quit; }
+
+private:
+    bool m_quit = false;
+};
+
+}  // namespace engine

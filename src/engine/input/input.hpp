@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+/// One finger on the screen, in screen pixels with the origin at the top left.
+struct Touch {
+    int id = 0;
+    vec2 position{0.0f};
+    /// Movement since the previous frame.
+    vec2 delta{0.0f};
+};
+
+/// The input of the current frame. Backends (the window, the headless script) feed events
+/// before the frame's widget and component steps; components only read.
+///
+/// The primary pointer is the left mouse button or, on a touch screen, a single touch.
+class Input {
+public:
+    /// The primary pointer went down in this frame.
+    bool pointer_pressed() const { return m_pressed; }
+    /// The primary pointer is down at the end of this frame's events.
+    bool pointer_held() const { return m_held; }
+    /// The primary pointer went up in this frame.
+    bool pointer_released() const { return m_released; }
+    vec2 pointer_position() const { return m_pointer; }
+
+    int touch_count() const { return static_cast<int>(m_touches.size()); }
+    /// Touch i, in the order the fingers went down.
+    const Touch& touch(int i) const { return m_touches.at(static_cast<std::size_t>(i)); }
+
+    /// A key by its name ("escape", "[+]", "[-]", "return", "backspace", "a", "f11", …) went
+    /// down in this frame.
+    bool key_pressed(std::string_view name) const;
+    const std::vector<std::string>& keys_pressed() const { return m_keys; }
+    /// UTF-8 text typed in this frame.
+    const std::string& text_typed() const { return m_text; }
+
+    // --- fed by the backends ---------------------------------------------------------------
+    /// Starts a new frame: clears what happened in the last one, keeps what is held.
+    void begin_frame();
+    void press_pointer(vec2 position);
+    void move_pointer(vec2 position);
+    void release_pointer(vec2 position);
+    void touch_down(int id, vec2 position);
+    void touch_move(int id, vec2 position);
+    void touch_up(int id, vec2 position);
+    void press_key(std::string name);
+    void type_text(std::string_view utf8);
+
+private:
+    Touch* find_touch(int id);
+
+    bool m_pressed = false;
+    bool m_held = false;
+    bool m_released = false;
+    vec2 m_pointer{0.0f};
+    std::vector<Touch> m_touches;
+    std::vector<std::string> m_keys;
+    std::string m_text;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+/// A trigger volume on a scene object: a sphere or a box in the object's local space, scaled
+/// with the object. Every volume in this game is a trigger: it reports contacts and never pushes.
+class CollisionVolume final : public ComponentOf<CollisionVolume> {
+public:
+    enum class Shape { sphere, box };
+
+    static CollisionVolume sphere(float radius, std::uint32_t layer = layers::standard);
+    static CollisionVolume box(vec3 half_extents, std::uint32_t layer = layers::standard);
+
+    Shape shape = Shape::sphere;
+    float radius = 0.5f;           // sphere, local units
+    vec3 half_extents{0.5f};       // box, local units
+    vec3 center{0.0f};             // local offset
+    std::uint32_t layer = layers::standard;
+
+    CollisionVolume() = default;
+    CollisionVolume(const CollisionVolume& other);
+    ~CollisionVolume() override;
+
+    void on_create() override;
+    void dump_fields(Json& out) const override;
+
+    /// True while the volume takes part in contacts and ray casts (enabled, object active).
+    bool live() const;
+
+    /// Bullet's handle, owned by the physics world.
+    void* native = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+target_sources(engine PRIVATE src/engine/physics/physics_world.cpp)

@@ -1,0 +1,19 @@
+#include "engine/render/particle_burst.hpp"
+
+#include "engine/runtime/services.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+
+void ParticleBurst::on_create() {
+    seed = services().random.next_u32();
+    birth_time = services().clock.time();
+}
+
+void ParticleBurst::dump_fields(Json& out) const {
+    out["count"] = count;
+    out["lifetime"] = lifetime;
+    out["birth_time"] = birth_time;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/material.hpp"
+
+namespace engine {
+
+/// Scene-wide drawing settings: the sky material (its "_DownTex" is the background), the one
+/// directional light and the ambient light. Reset when a scene is loaded.
+struct RenderSettings {
+    MaterialPtr sky = std::make_shared<Material>(Material{"Sky", ShaderKind::sky, {1, 1, 1, 1}, vec3(0.0f), 0.0f, {}});
+    /// Direction the light travels, world space.
+    vec3 light_direction = glm::normalize(vec3(0.35f, -1.0f, 0.45f));
+    Color light_color{1.0f, 0.97f, 0.92f, 1.0f};
+    Color ambient{0.18f, 0.2f, 0.26f, 1.0f};
+    Color clear_color{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+# camera and other render data with their own sources

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_device.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/device/device_services.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/scene_registry.hpp"
+#include "engine/storage/resources.hpp"
+#include "engine/storage/storage.hpp"
+
+namespace engine {
+
+/// The size of the screen (or of the headless virtual screen) in pixels.
+struct Screen {
+    int width = 1280;
+    int height = 720;
+    float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+};
+
+/// Everything a component may use besides the scene itself. Owned by the Engine; the backend
+/// replaces the audio device and the device services before the first frame.
+struct Services {
+    Clock clock;
+    Random random;
+    Input input;
+    Log log;
+    Screen screen;
+    SceneRegistry scenes;
+    Storage storage;
+    Resources resources;
+    std::unique_ptr<AudioDevice> audio = std::make_unique<RecordingAudioDevice>();
+    std::unique_ptr<DeviceServices> device = std::make_unique<HeadlessDevice>();
+};
+
+}  // namespace engine

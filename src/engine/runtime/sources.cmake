@@ -1,0 +1,1 @@
+# command line, script, dump and the headless driver

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/json/json.hpp"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+struct Services;
+
+/// Widget pointer notifications, delivered to every component of the widget's object.
+enum class PointerEvent { enter, exit, down, up, click, select };
+
+/// Base of every component. The engine calls the hooks at fixed moments of the frame (see
+/// Scene::step); a switched-off component, or one on an inactive object, gets no start or
+/// frame steps until it is on again. Derive through ComponentOf<T>, which supplies clone().
+class Component {
+public:
+    virtual ~Component() = default;
+
+    /// Creation step: right after the component joins a scene (added, or cloned with a template).
+    virtual void on_create() {}
+    /// Start step: once, before the first frame step.
+    virtual void on_start() {}
+    /// Frame step.
+    virtual void on_frame() {}
+    virtual void on_trigger_begin(SceneObject& other) { (void)other; }
+    virtual void on_trigger_end(SceneObject& other) { (void)other; }
+    virtual void on_pointer(PointerEvent event) { (void)event; }
+    /// Quit step: the application ends.
+    virtual void on_quit() {}
+
+    /// Writes the component's public fields by their names, for the state dump.
+    virtual void dump_fields(Json& out) const { (void)out; }
+    /// The type's name as the dump shows it.
+    std::string type_name() const;
+
+    /// A copy with every setting, not yet attached to any object.
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool enabled) { m_enabled = enabled; }
+    bool started() const { return m_started; }
+    /// True once removal is scheduled; the component then gets no more steps.
+    bool removed() const { return m_removed; }
+
+    /// The object this component is attached to.
+    SceneObject& object() const;
+    /// The scene of that object. Only valid for components of live objects, not of templates.
+    Scene& scene() const;
+    /// Engine services (clock, random, input, log, storage, …) of that scene.
+    Services& services() const;
+
+protected:
+    Component() = default;
+    Component(const Component& other) : m_enabled(other.m_enabled) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* m_object = nullptr;  // the owner; set when attached
+    bool m_enabled = true;
+    bool m_started = false;
+    bool m_removed = false;
+    std::uint64_t m_sequence = 0;          // creation order within the scene
+    std::size_t m_registry_index = 0;     // position in the scene's component list
+};
+
+/// Supplies clone() for a component type T by copying it.
+template <class T>
+class ComponentOf : public Component {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};
+
+}  // namespace engine

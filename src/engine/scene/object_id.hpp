@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+/// A handle to a scene object: a slot index and the generation of the object in that slot.
+/// Index 0 is no object. Once the object is freed, the slot's generation moves on and every
+/// handle to it reads as absent.
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+
+    explicit operator bool() const { return index != 0; }
+    friend bool operator==(const ObjectId&, const ObjectId&) = default;
+    friend auto operator<=>(const ObjectId&, const ObjectId&) = default;
+};
+
+}  // namespace engine
+
+template <>
+struct std::hash<engine::ObjectId> {
+    std::size_t operator()(const engine::ObjectId& id) const noexcept {
+        return (static_cast<std::size_t>(id.generation) << 32) ^ id.index;
+    }
+};

@@ -1,0 +1,353 @@
+#include "engine/scene/scene.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/runtime/services.hpp"
+
+namespace engine {
+
+Scene::Scene(Services& services) : m_services(services) {}
+
+Scene::~Scene() {
+    // Components unregister from the physics world and the widget system as they go, so every
+    // object is freed while those still exist.
+    for (Slot& slot : m_slots)
+        if (slot.object && slot.object->m_parent == nullptr) free_subtree(*slot.object);
+    for (Slot& slot : m_slots) slot.object.reset();
+}
+
+// --- objects -----------------------------------------------------------------------------------
+
+SceneObject& Scene::allocate(std::string name) {
+    std::uint32_t index;
+    if (!m_free_slots.empty()) {
+        index = m_free_slots.back();
+        m_free_slots.pop_back();
+    } else {
+        m_slots.emplace_back();
+        index = static_cast<std::uint32_t>(m_slots.size());
+    }
+    Slot& slot = m_slots[index - 1];
+    ObjectId id{index, slot.generation};
+    slot.object.reset(new SceneObject(*this, id, m_next_sequence++, std::move(name)));
+    ++m_live_count;
+    SceneObject& object = *slot.object;
+    index_insert(m_by_name, object.m_name, &object);
+    index_insert(m_by_tag, object.m_tag, &object);
+    return object;
+}
+
+SceneObject& Scene::create(std::string name, SceneObject* parent) {
+    SceneObject& object = allocate(std::move(name));
+    if (parent != nullptr) object.set_parent(parent, false);
+    return object;
+}
+
+SceneObject& Scene::build_from(const TemplateNode& node, SceneObject* parent, std::vector<Component*>& created) {
+    SceneObject& object = allocate(node.name);
+    object.set_tag(node.tag);
+    object.m_active = node.active;
+    object.m_local_position = node.local_position;
+    object.m_local_rotation = node.local_rotation;
+    object.m_local_scale = node.local_scale;
+    if (parent != nullptr) object.set_parent(parent, false);
+    for (const auto& prototype : node.components) {
+        std::unique_ptr<Component> copy = prototype->clone();
+        copy->m_object = &object;
+        Component& c = *copy;
+        object.m_components.push_back(std::move(copy));
+        register_component(c);
+        created.push_back(&c);
+    }
+    for (const TemplateNode& child : node.children) build_from(child, &object, created);
+    return object;
+}
+
+SceneObject& Scene::instantiate(const ObjectTemplate& prototype, vec3 position, vec3 euler_degrees,
+                                SceneObject* parent) {
+    return instantiate(prototype, position, quat_from_euler(euler_degrees), parent);
+}
+
+SceneObject& Scene::instantiate(const ObjectTemplate& prototype, vec3 position, quat rotation, SceneObject* parent) {
+    ENGINE_ASSERT(static_cast<bool>(prototype), "instantiate of an empty template");
+    std::vector<Component*> created;
+    SceneObject& root = build_from(prototype.root(), parent, created);
+    root.set_position(position);
+    root.set_rotation(rotation);
+    // Creation steps run once the whole tree exists, so that each can find its children.
+    for (Component* c : created)
+        if (!c->m_removed) c->on_create();
+    return root;
+}
+
+void Scene::register_component(Component& component) {
+    component.m_sequence = m_next_sequence++;
+    component.m_registry_index = m_components.size();
+    m_components.push_back(&component);
+}
+
+void Scene::unregister_component(Component& component) { m_components[component.m_registry_index] = nullptr; }
+
+void Scene::destroy(SceneObject& object) {
+    if (object.m_doomed) return;
+    object.m_doomed = true;
+    m_doomed.push_back(object.id());
+    for (SceneObject* child : object.m_children) destroy(*child);
+}
+
+void Scene::destroy(ObjectId id) {
+    if (SceneObject* object = find(id)) destroy(*object);
+}
+
+void Scene::keep_across_loads(SceneObject& object) {
+    // Only whole trees survive a load: a kept child would lose its parent.
+    if (object.m_parent != nullptr) object.set_parent(nullptr, true);
+    object.m_persistent = true;
+}
+
+// --- lookups -----------------------------------------------------------------------------------
+
+SceneObject* Scene::find(ObjectId id) const {
+    if (id.index == 0 || id.index > m_slots.size()) return nullptr;
+    const Slot& slot = m_slots[id.index - 1];
+    return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+namespace {
+bool passes(const SceneObject* object, Search search) {
+    return search == Search::all || object->active_in_hierarchy();
+}
+}  // namespace
+
+SceneObject* Scene::find_by_name(std::string_view name, Search search) const {
+    auto it = m_by_name.find(std::string(name));
+    if (it == m_by_name.end()) return nullptr;
+    for (SceneObject* o : it->second)
+        if (passes(o, search)) return o;
+    return nullptr;
+}
+
+SceneObject* Scene::find_by_tag(std::string_view tag, Search search) const {
+    auto it = m_by_tag.find(std::string(tag));
+    if (it == m_by_tag.end()) return nullptr;
+    for (SceneObject* o : it->second)
+        if (passes(o, search)) return o;
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::find_all_by_tag(std::string_view tag, Search search) const {
+    std::vector<SceneObject*> out;
+    auto it = m_by_tag.find(std::string(tag));
+    if (it == m_by_tag.end()) return out;
+    out.reserve(it->second.size());
+    for (SceneObject* o : it->second)
+        if (passes(o, search)) out.push_back(o);
+    return out;
+}
+
+std::size_t Scene::count_with_tag(std::string_view tag, Search search) const {
+    auto it = m_by_tag.find(std::string(tag));
+    if (it == m_by_tag.end()) return 0;
+    if (search == Search::all) return it->second.size();
+    return static_cast<std::size_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](SceneObject* o) { return o->active_in_hierarchy(); }));
+}
+
+SceneObject* Scene::find_path(std::string_view path, Search search) const {
+    std::size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto it = m_by_name.find(std::string(first));
+    if (it == m_by_name.end()) return nullptr;
+    for (SceneObject* candidate : it->second)
+        if (SceneObject* found = candidate->find_child(rest); found != nullptr && passes(found, search))
+            return found;
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::objects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(m_live_count);
+    for (const Slot& slot : m_slots)
+        if (slot.object) out.push_back(slot.object.get());
+    std::sort(out.begin(), out.end(), [](SceneObject* a, SceneObject* b) { return a->m_sequence < b->m_sequence; });
+    return out;
+}
+
+void Scene::index_insert(Index& index, const std::string& key, SceneObject* object) {
+    std::vector<SceneObject*>& list = index[key];
+    auto at = std::upper_bound(list.begin(), list.end(), object->m_sequence,
+                               [](std::uint64_t seq, SceneObject* o) { return seq < o->m_sequence; });
+    list.insert(at, object);
+}
+
+void Scene::index_erase(Index& index, const std::string& key, SceneObject* object) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    std::erase(it->second, object);
+    if (it->second.empty()) index.erase(it);
+}
+
+void Scene::renamed(SceneObject& object, const std::string& old_name) {
+    index_erase(m_by_name, old_name, &object);
+    index_insert(m_by_name, object.m_name, &object);
+}
+
+void Scene::retagged(SceneObject& object, const std::string& old_tag) {
+    index_erase(m_by_tag, old_tag, &object);
+    index_insert(m_by_tag, object.m_tag, &object);
+}
+
+// --- scenes ------------------------------------------------------------------------------------
+
+void Scene::load(std::string name) { m_pending_load = std::move(name); }
+
+bool Scene::load_now(const std::string& name) {
+    if (m_services.scenes.find(name) == nullptr) {
+        m_services.log.error("No scene named \"" + name + "\"; staying in \"" + m_active_name + "\"");
+        return false;
+    }
+    m_pending_load = name;
+    perform_load();
+    return true;
+}
+
+void Scene::perform_load() {
+    std::string name = std::exchange(m_pending_load, std::string());
+    const SceneRegistry::Builder* builder = m_services.scenes.find(name);
+    if (builder == nullptr) {
+        m_services.log.error("No scene named \"" + name + "\"; staying in \"" + m_active_name + "\"");
+        return;
+    }
+    for (Slot& slot : m_slots)
+        if (slot.object && slot.object->m_parent == nullptr && !slot.object->m_persistent) destroy(*slot.object);
+    flush_destroyed();
+    m_render = RenderSettings{};
+    m_active_name = name;
+    (*builder)(*this);
+}
+
+// --- the frame ---------------------------------------------------------------------------------
+
+void Scene::step() {
+    // 1. The game clock advances by 1/60 × time scale; the frame count always advances.
+    m_services.clock.advance();
+    m_services.log.set_frame(m_services.clock.frame());
+    // 2. The input of this frame was fed by the backend before this call.
+    // 3. Widget events: hit tests, clicks, toggles, text fields, pointer notifications.
+    m_widgets.process(*this);
+    // 4. Start steps of components that have not started, in creation order.
+    run_start_steps();
+    // 5. Frame steps of every enabled component on an active object, in creation order.
+    run_frame_steps();
+    // 6. Physics: bodies move, then trigger contacts are found and delivered.
+    run_physics();
+    // 7. End of frame: scheduled destructions, then a requested scene load.
+    flush_destroyed();
+    if (!m_pending_load.empty()) perform_load();
+}
+
+namespace {
+bool may_step(const Component& c) {
+    return !c.removed() && c.enabled() && !c.object().doomed() && c.object().active_in_hierarchy();
+}
+}  // namespace
+
+void Scene::run_start_steps() {
+    // Components created by start steps start in the next frame.
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c == nullptr || c->m_started || !may_step(*c)) continue;
+        c->m_started = true;
+        c->on_start();
+    }
+}
+
+void Scene::run_frame_steps() {
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c == nullptr || !c->m_started || !may_step(*c)) continue;
+        c->on_frame();
+    }
+}
+
+void Scene::run_physics() {
+    float dt = m_services.clock.delta_time();
+    // At time scale 0 the physics stands still: nothing moves, so no contact can begin or end.
+    if (dt <= 0.0f) return;
+    m_physics.integrate(dt);
+    m_physics.detect_contacts();
+    for (const Contact& contact : m_physics.take_contacts()) {
+        SceneObject* self = find(contact.self);
+        SceneObject* other = find(contact.other);
+        if (self == nullptr || other == nullptr) continue;
+        // Index loop: a handler may add components to its own object.
+        for (std::size_t i = 0; i < self->m_components.size(); ++i) {
+            Component* c = self->m_components[i].get();
+            if (c->m_removed) continue;
+            contact.begins ? c->on_trigger_begin(*other) : c->on_trigger_end(*other);
+        }
+    }
+}
+
+void Scene::quit() {
+    for (std::size_t i = 0; i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c != nullptr && !c->m_removed) c->on_quit();
+}
+
+// --- end of frame ------------------------------------------------------------------------------
+
+void Scene::free_subtree(SceneObject& object) {
+    // Children first, so that no freed child is left in a parent's list.
+    while (!object.m_children.empty()) free_subtree(*object.m_children.back());
+    if (object.m_parent != nullptr) std::erase(object.m_parent->m_children, &object);
+    index_erase(m_by_name, object.m_name, &object);
+    index_erase(m_by_tag, object.m_tag, &object);
+    for (auto& c : object.m_components) unregister_component(*c);
+    Slot& slot = m_slots[object.m_id.index - 1];
+    ++slot.generation;
+    m_free_slots.push_back(object.m_id.index);
+    --m_live_count;
+    slot.object.reset();
+}
+
+void Scene::flush_destroyed() {
+    bool freed_any = false;
+    for (ObjectId id : m_pending_removals) {
+        SceneObject* object = find(id);
+        if (object == nullptr || object->m_doomed) continue;
+        auto& list = object->m_components;
+        for (auto& c : list)
+            if (c->m_removed) unregister_component(*c);
+        std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c->m_removed; });
+        ++object->m_component_epoch;
+        freed_any = true;
+    }
+    m_pending_removals.clear();
+    // Destructions scheduled while freeing (a destructor that destroys) wait for the next flush.
+    std::vector<ObjectId> doomed = std::exchange(m_doomed, {});
+    for (ObjectId id : doomed) {
+        SceneObject* object = find(id);
+        if (object == nullptr) continue;
+        // Doomed children go with their doomed parent.
+        if (object->m_parent != nullptr && object->m_parent->m_doomed) continue;
+        free_subtree(*object);
+        freed_any = true;
+    }
+    if (freed_any) compact_components();
+}
+
+void Scene::compact_components() {
+    std::size_t kept = 0;
+    for (Component* c : m_components) {
+        if (c == nullptr) continue;
+        c->m_registry_index = kept;
+        m_components[kept++] = c;
+    }
+    m_components.resize(kept);
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/scene/object_template.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/widgets/widget_system.hpp"
+
+namespace engine {
+
+struct Services;
+
+/// Whether a lookup also returns inactive objects.
+enum class Search { all, active };
+
+/// The live scene: owns every scene object, indexes them by name and tag, and runs the frame.
+///
+/// Objects kept across loads (keep_across_loads) stay when another scene is loaded; everything
+/// else goes at the end of the frame that asked for the load, and the new scene's builder runs.
+class Scene {
+public:
+    explicit Scene(Services& services);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Services& services() const { return m_services; }
+    PhysicsWorld& physics() { return m_physics; }
+    WidgetSystem& widgets() { return m_widgets; }
+    RenderSettings& render_settings() { return m_render; }
+
+    // --- objects ---------------------------------------------------------------------------
+    /// A new empty object (under `parent` if given, keeping the local transform).
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    /// Clones a template at a world position and rotation (Euler degrees), optionally under a
+    /// parent (the given position and rotation are then still world values). Creation steps of
+    /// every cloned component run once the whole tree exists.
+    SceneObject& instantiate(const ObjectTemplate& prototype, vec3 position, vec3 euler_degrees,
+                             SceneObject* parent = nullptr);
+    SceneObject& instantiate(const ObjectTemplate& prototype, vec3 position, quat rotation,
+                             SceneObject* parent = nullptr);
+    /// Schedules destruction of an object and its children at the end of the frame. Until then
+    /// it is still found. A second call does nothing.
+    void destroy(SceneObject& object);
+    void destroy(ObjectId id);
+    /// Marks a root object to survive scene loads.
+    void keep_across_loads(SceneObject& object);
+
+    // --- lookups (indexed; results in creation order) ------------------------------------------
+    SceneObject* find(ObjectId id) const;
+    SceneObject* find_by_name(std::string_view name, Search search = Search::all) const;
+    SceneObject* find_by_tag(std::string_view tag, Search search = Search::all) const;
+    std::vector<SceneObject*> find_all_by_tag(std::string_view tag, Search search = Search::all) const;
+    /// Counts objects with a tag without building a list.
+    std::size_t count_with_tag(std::string_view tag, Search search = Search::all) const;
+    /// "Name/Child/Grandchild": the first object named "Name" that has that descendant path.
+    SceneObject* find_path(std::string_view path, Search search = Search::all) const;
+    /// Every live object in creation order (for the dump and the renderer).
+    std::vector<SceneObject*> objects() const;
+    std::size_t object_count() const { return m_live_count; }
+
+    // --- scenes ------------------------------------------------------------------------------
+    /// Asks for a scene to be loaded at the end of the current frame.
+    void load(std::string name);
+    /// Loads at once (start-up; tests). Fails when no builder has that name.
+    bool load_now(const std::string& name);
+    const std::string& active_name() const { return m_active_name; }
+
+    // --- the frame -----------------------------------------------------------------------------
+    /// Runs one frame (the input of the frame must already be fed).
+    void step();
+    /// Runs every component's quit step (the application ends).
+    void quit();
+
+private:
+    friend class SceneObject;
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+    };
+    using Index = std::unordered_map<std::string, std::vector<SceneObject*>>;
+
+    SceneObject& allocate(std::string name);
+    SceneObject& build_from(const TemplateNode& node, SceneObject* parent,
+                            std::vector<Component*>& created);
+    void register_component(Component& component);
+    void index_insert(Index& index, const std::string& key, SceneObject* object);
+    void index_erase(Index& index, const std::string& key, SceneObject* object);
+    void renamed(SceneObject& object, const std::string& old_name);
+    void retagged(SceneObject& object, const std::string& old_tag);
+    void component_removed(SceneObject& object) { m_pending_removals.push_back(object.id()); }
+
+    void run_start_steps();
+    void run_frame_steps();
+    void run_physics();
+    void flush_destroyed();
+    void free_subtree(SceneObject& object);
+    void unregister_component(Component& component);
+    void compact_components();
+    void perform_load();
+
+    Services& m_services;
+    // Declared before the objects so that they outlive every component that registers with them.
+    PhysicsWorld m_physics;
+    WidgetSystem m_widgets;
+    RenderSettings m_render;
+
+    std::vector<Slot> m_slots;
+    std::vector<std::uint32_t> m_free_slots;
+    std::size_t m_live_count = 0;
+    std::uint64_t m_next_sequence = 1;
+    Index m_by_name;
+    Index m_by_tag;
+    std::vector<Component*> m_components;  // creation order; freed entries compacted at flush
+    std::vector<ObjectId> m_doomed;
+    std::vector<ObjectId> m_pending_removals;
+    std::string m_pending_load;
+    std::string m_active_name;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// One file of resources/, embedded in the binary at build time.
+struct EmbeddedResource {
+    const char* name;  // file name without extension, with its sub-folder: "Games", "Sounds/laser_06"
+    const char* file;  // path below resources/: "Games.json", "Sounds/laser_06.wav"
+    const unsigned char* data;
+    std::size_t size;
+};
+
+/// The table the build generates (in the `resources` library, linked by the executable and the
+/// tests); ends with an entry whose name is null.
+extern const EmbeddedResource embedded_resources[];
+
+/// Built-in resources by name ("Games") or by file path ("Sounds/laser_06.wav").
+class Resources {
+public:
+    /// No resources at all.
+    Resources() = default;
+    /// Reads from a table: the build's `embedded_resources`, or a fixture of a test.
+    explicit Resources(const EmbeddedResource* table) : m_table(table) {}
+
+    /// The bytes of a resource, or nothing when there is none of that name.
+    std::optional<std::string_view> find(std::string_view name_or_file) const;
+
+private:
+    const EmbeddedResource* m_table = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/result.hpp"
+
+namespace engine {
+
+/// Files in the persistent data folder. Game code joins the folder with its file names
+/// ("/Player_Settings.json") as the device would; every write is atomic.
+class Storage {
+public:
+    /// The folder is created when it does not exist yet.
+    explicit Storage(std::string data_folder = {});
+
+    const std::string& data_folder() const { return m_folder; }
+    void set_data_folder(std::string folder);
+
+    bool exists(const std::string& path) const;
+    /// The whole text of a file, or an error naming the file and why it could not be read.
+    Result<std::string> read_text(const std::string& path) const;
+    /// Replaces the whole file: the text goes to a temporary file beside it, which is flushed
+    /// to disk and then renamed over the old file, so the file is always either old or new.
+    Status write_text(const std::string& path, const std::string& text) const;
+    /// Renames a file that could not be read, so that nothing later overwrites it:
+    /// "<path>.corrupt-<n>" with the first free n. Returns the new path.
+    Result<std::string> keep_aside(const std::string& path) const;
+
+private:
+    std::string m_folder;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+/// What a button or toggle runs when pressed.
+using Action = std::function<void()>;
+
+/// The root of a widget tree. Widgets are laid out in UI units of a reference canvas, scaled so
+/// that the reference height fills the screen height (the width follows the aspect ratio).
+class Canvas final : public ComponentOf<Canvas> {
+public:
+    float reference_width = 1280.0f;
+    float reference_height = 720.0f;
+    /// Canvases with a higher order are drawn over and hit before lower ones.
+    int sort_order = 0;
+
+    void on_create() override;
+    ~Canvas() override;
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+    void dump_fields(Json& out) const override;
+
+private:
+    bool m_registered = false;
+};
+
+/// Rectangle layout of a widget inside its parent's rectangle. Anchors and pivot go from (0, 0)
+/// at the bottom left to (1, 1) at the top right. The anchored position is the object's local
+/// position (x, y; z is ignored): the pivot's offset from the anchor point, in UI units, y up.
+/// With anchors apart, `size` is added to the stretched anchor span (negative shrinks it).
+class RectLayout final : public ComponentOf<RectLayout> {
+public:
+    vec2 anchor_min{0.5f, 0.5f};
+    vec2 anchor_max{0.5f, 0.5f};
+    vec2 pivot{0.5f, 0.5f};
+    vec2 size{100.0f, 100.0f};
+
+    /// Both anchors at one point.
+    void set_anchor(vec2 point) { anchor_min = anchor_max = point; }
+    /// Stretches over the whole parent.
+    void fill_parent() {
+        anchor_min = vec2(0.0f);
+        anchor_max = vec2(1.0f);
+        size = vec2(0.0f);
+    }
+    vec3 anchored_position() const;
+    void set_anchored_position(vec3 position);
+
+    void dump_fields(Json& out) const override;
+};
+
+/// A coloured, optionally textured rectangle.
+class Image final : public ComponentOf<Image> {
+public:
+    Color color{1, 1, 1, 1};
+    TexturePtr texture;
+    /// Whether the pointer hits it (and so the widgets behind it are covered).
+    bool raycast_target = true;
+    /// Corner rounding in UI units; 0 for sharp corners.
+    float corner_radius = 0.0f;
+
+    void dump_fields(Json& out) const override;
+};
+
+/// A rectangle that shows a texture as it is (or a plain colour without one).
+class RawImage final : public ComponentOf<RawImage> {
+public:
+    Color color{1, 1, 1, 1};
+    TexturePtr texture;
+    bool raycast_target = true;
+    float corner_radius = 0.0f;
+
+    void dump_fields(Json& out) const override;
+};
+
+enum class TextAlign { left, center, right };
+
+/// A text in the widget's rectangle; "\n" breaks lines.
+class Text final : public ComponentOf<Text> {
+public:
+    std::string text;
+    Color color{1, 1, 1, 1};
+    /// Line height in UI units.
+    float font_size = 28.0f;
+    TextAlign align = TextAlign::center;
+    bool bold = false;
+    bool raycast_target = false;
+
+    void dump_fields(Json& out) const override;
+};
+
+/// A button: runs its actions when the pointer goes down and up on it while it is interactable.
+/// Actions attached by the scene stay; actions bound by code can be replaced as a set.
+class Button final : public ComponentOf<Button> {
+public:
+    bool interactable = true;
+    /// Actions the scene attached; they always run, first.
+    std::vector<Action> on_click;
+
+    /// Replaces every action bound by code with these.
+    void bind(std::vector<Action> actions) { m_bound = std::move(actions); }
+    void add_bound(Action action) { m_bound.push_back(std::move(action)); }
+    void clear_bound() { m_bound.clear(); }
+    const std::vector<Action>& bound() const { return m_bound; }
+    /// Runs the scene's actions, then the bound ones.
+    void click();
+
+    // Visual state, kept by the widget system for the renderer.
+    bool hovered = false;
+    bool pressed = false;
+
+    void dump_fields(Json& out) const override;
+
+private:
+    std::vector<Action> m_bound;
+};
+
+/// An on/off switch. Toggles that share a non-empty group under one parent are exclusive.
+class Toggle final : public ComponentOf<Toggle> {
+public:
+    bool interactable = true;
+    bool is_on = false;
+    std::string group;
+    std::vector<Action> on_changed;
+    /// Has the input focus (the selected state).
+    bool selected = false;
+    bool hovered = false;
+
+    /// Sets the state; turns the other toggles of its group off; runs on_changed if it changed.
+    void set_on(bool on);
+
+    void dump_fields(Json& out) const override;
+};
+
+/// A one-line text-entry field. Typed text goes into the focused field.
+class TextField final : public ComponentOf<TextField> {
+public:
+    bool interactable = true;
+    std::string text;
+    std::string placeholder;
+    /// Longest text in UTF-8 code points; 0 for no limit.
+    std::size_t character_limit = 40;
+    bool focused = false;
+    std::vector<Action> on_end_edit;
+
+    /// Appends typed UTF-8 text within the limit; drops control characters.
+    void type(std::string_view utf8);
+    /// Removes the last code point.
+    void backspace();
+
+    void dump_fields(Json& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/engine.hpp"
+
+namespace test {
+
+/// An engine with one empty scene "Test" loaded, stepped frame by frame with no input.
+class TestEngine {
+public:
+    TestEngine() {
+        engine.services().resources = engine::Resources(engine::embedded_resources);
+        engine.services().scenes.add("Test", [](engine::Scene&) {});
+        engine.scene().load_now("Test");
+    }
+
+    engine::Scene& scene() { return engine.scene(); }
+    engine::Services& services() { return engine.services(); }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine.services().input.begin_frame();
+            engine.step();
+        }
+    }
+
+    engine::Engine engine;
+};
+
+}  // namespace test
