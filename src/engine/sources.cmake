@@ -18,7 +18,7 @@ target_sources(engine PRIVATE
     src/engine/storage/resources.cpp
     src/engine/storage/storage.cpp
 )
-include(src/engine/physics/sources.cmake)
-include(src/engine/widgets/sources.cmake)
-include(src/engine/render/sources.cmake)
-include(src/engine/runtime/sources.cmake)
+# Folders whose work is under way keep lists of their own.
+foreach(folder physics widgets render runtime)
+    include(src/engine/${folder}/sources.cmake)
+endforeach()

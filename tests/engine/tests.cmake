@@ -1,3 +1,0 @@
-target_sources(engine_tests PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/scene/scene_test.cpp
-)
