@@ -1,6 +1,7 @@
 #include "engine/scene/scene.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "engine/runtime/services.hpp"
@@ -98,6 +99,21 @@ void Scene::destroy(SceneObject& object) {
 
 void Scene::destroy(ObjectId id) {
     if (SceneObject* object = find(id)) destroy(*object);
+}
+
+void Scene::destroy_after(SceneObject& object, float delay) {
+    m_timed.push_back(TimedDestruction{static_cast<double>(m_services.clock.time()) + delay, m_timed_order++, object.id()});
+    std::push_heap(m_timed.begin(), m_timed.end(), std::greater<>());
+}
+
+void Scene::expire_timed() {
+    const double now = m_services.clock.time();
+    while (!m_timed.empty() && m_timed.front().time <= now) {
+        ObjectId id = m_timed.front().id;
+        std::pop_heap(m_timed.begin(), m_timed.end(), std::greater<>());
+        m_timed.pop_back();
+        destroy(id);  // an object freed meanwhile is simply not found
+    }
 }
 
 void Scene::keep_across_loads(SceneObject& object) {
@@ -243,7 +259,9 @@ void Scene::step() {
     run_frame_steps();
     // 6. Physics: bodies move, then trigger contacts are found and delivered.
     run_physics();
-    // 7. End of frame: scheduled destructions, then a requested scene load.
+    // 7. End of frame: scheduled destructions (timed ones that are due too), then a requested
+    //    scene load.
+    expire_timed();
     flush_destroyed();
     if (!m_pending_load.empty()) perform_load();
 }

@@ -50,6 +50,9 @@ public:
     /// it is still found. A second call does nothing.
     void destroy(SceneObject& object);
     void destroy(ObjectId id);
+    /// Schedules destruction once `delay` seconds of game clock have passed (at the end of the
+    /// first frame whose clock has reached that time).
+    void destroy_after(SceneObject& object, float delay);
     /// Marks a root object to survive scene loads.
     void keep_across_loads(SceneObject& object);
 
@@ -101,6 +104,7 @@ private:
     void run_frame_steps();
     void run_physics();
     void flush_destroyed();
+    void expire_timed();
     void free_subtree(SceneObject& object);
     void unregister_component(Component& component);
     void compact_components();
@@ -120,6 +124,14 @@ private:
     Index m_by_tag;
     std::vector<Component*> m_components;  // creation order; freed entries compacted at flush
     std::vector<ObjectId> m_doomed;
+    struct TimedDestruction {
+        double time;
+        std::uint64_t order;  // ties keep the order of the requests
+        ObjectId id;
+        bool operator>(const TimedDestruction& o) const { return time != o.time ? time > o.time : order > o.order; }
+    };
+    std::vector<TimedDestruction> m_timed;  // a min-heap on time
+    std::uint64_t m_timed_order = 0;
     std::vector<ObjectId> m_pending_removals;
     std::string m_pending_load;
     std::string m_active_name;

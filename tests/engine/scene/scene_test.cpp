@@ -224,3 +224,21 @@ TEST(Transform, ChildFollowsParentAndEulerReadsBackAsTheEngineReports) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scene, TimedDestructionHappensOnceTheGameClockHasPassed) {
+    test::TestEngine t;
+    engine::Ref<engine::SceneObject> dot = &t.scene().create("Dot");
+    t.scene().destroy_after(*dot, 0.5f);
+    t.step(29);
+    EXPECT_TRUE(dot) << "29 frames are less than half a second";
+    t.services().clock.set_time_scale(0.0f);
+    t.step(100);
+    EXPECT_TRUE(dot) << "a paused clock never reaches the time";
+    t.services().clock.set_time_scale(1.0f);
+    t.step(2);
+    EXPECT_FALSE(dot);
+}
+
+}  // namespace

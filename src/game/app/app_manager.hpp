@@ -1,0 +1,103 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/sound_clip.hpp"
+#include "engine/audio/sound_source.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
+#include "game/app/player_counters.hpp"
+#include "game/app/profile.hpp"
+#include "platform/analytics_client.hpp"
+#include "platform/native_sound_pool.hpp"
+
+namespace game {
+
+class GameManager;
+
+/// The one application-wide manager, on the scene object "App_Manager", which survives every
+/// scene load. Holds the profile, the current mode and the two-player carry-over, and routes
+/// sound effects and music.
+class AppManager final : public engine::ComponentOf<AppManager> {
+public:
+    /// The registered instance; cleared when it goes.
+    static AppManager* instance;
+
+    game::Settings Settings;
+    game::Achivements Achivements;
+    std::int32_t Actual_Level = 0;
+    std::int32_t Custom_Scenario = 0;
+    std::int32_t AI_Level = 0;
+    bool Fog_Of_War = false;
+    bool Editing_Mode = false;
+    bool Use_Temporal_Status = false;
+    PlayerCounters Temporal_Fired_Shots = make_counters(0, 0);
+    PlayerCounters Temporal_Lives_Remaing = make_counters(3, 3);
+    bool isReady = false;
+    /// Stored before Firebase_Ready is set; read only after it reads true.
+    platform::AnalyticsApp* Firebase_App = nullptr;
+    /// Set once, possibly from the analytics client's worker thread.
+    std::atomic<bool> Firebase_Ready{false};
+
+    /// The maker's privacy-policy page, opened in the system browser.
+    std::string Privacy_Policy_URL = "https://gravity-duel.example.org/privacy";
+
+    AppManager() = default;
+    AppManager(const AppManager& other);
+    ~AppManager() override;
+
+    void on_create() override;
+    void on_start() override;
+    void on_quit() override;
+    void dump_fields(engine::Json& out) const override;
+
+    void Play_Shoot();
+    void Play_Button();
+    void Play_Explosion_Ship();
+    void Play_Explosion_Planet();
+    void Play_Music_Menu();
+    void Play_Music_Battle();
+    void stopMusic();
+    void OpenPrivacyPolicy();
+    bool GetIsReady() const { return isReady; }
+
+    void Load_Settings();
+    void Load_Achivements();
+    void Check_Settings();
+    void Store_Achivements();
+
+    /// The analytics client this manager started (absent until the creation step).
+    platform::AnalyticsClient* analytics() const { return m_analytics.get(); }
+
+private:
+    void Store_Settings();
+    void play_effect(std::int32_t android_sound, const engine::SoundClip& clip, float volume_scale);
+
+    engine::Ref<engine::SoundSource> Audio_Source;
+    engine::SoundClip Sound_Shoot;
+    engine::SoundClip Sound_Button;
+    engine::SoundClip Sound_Explosion_Ship;
+    engine::SoundClip Sound_Explosion_Planet;
+    engine::SoundClip Music_Menu;
+    engine::SoundClip Music_Battle;
+    std::int32_t Android_Sound_Shoot = 0;
+    std::int32_t Android_Sound_Button = 0;
+    std::int32_t Android_Sound_Explosion_Ship = 0;
+    std::int32_t Android_Sound_Explosion_Planet = 0;
+    bool Created = false;
+    engine::Ref<GameManager> Game_Manager;
+
+    std::shared_ptr<platform::AnalyticsClient> m_analytics;
+    std::shared_ptr<platform::NativeSoundPool> m_sound_pool;
+};
+
+/// Ends the application; scene buttons call it.
+class ApplicationManager final : public engine::ComponentOf<ApplicationManager> {
+public:
+    void Quit();
+};
+
+}  // namespace game

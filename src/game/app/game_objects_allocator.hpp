@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/sound_clip.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/object_template.hpp"
+
+namespace game {
+
+/// One colour variant of a ship class; the index in its class is the colour number.
+struct Spaceship {
+    std::string Color;  // "#RRGGBB"
+    engine::ObjectTemplate Game_Model;
+};
+
+/// One ship class.
+struct SpaceshipClass {
+    std::string Name;
+    bool Playable = true;
+    /// Characteristics; each backslash + n marks a line break.
+    std::string Description;
+    engine::vec3 Showcase_Position{0.0f};
+    std::vector<Spaceship> Spaceships;
+};
+
+struct Bullet {
+    std::string Color;
+    engine::ObjectTemplate Game_Model;
+};
+
+struct BulletClass {
+    std::string Name;
+    std::vector<Bullet> Bullets;  // indexed by colour number
+};
+
+struct ObstacleType {
+    std::string Obstacle_Type;
+    /// The planet template; its first child holds the renderer whose material is replaced.
+    engine::ObjectTemplate Obstacle_Model;
+    std::vector<engine::MaterialPtr> Materials;
+};
+
+struct PowerUpType {
+    std::string Name;
+    engine::ObjectTemplate Game_Model;
+};
+
+/// The catalogue of everything the game clones into scenes or shows. Plain data, set up with
+/// the application and never written at run time.
+class GameObjectsAllocator final : public engine::ComponentOf<GameObjectsAllocator> {
+public:
+    std::vector<SpaceshipClass> Spaceship_Classes;
+    std::vector<BulletClass> Bullet_Classes;
+    std::vector<ObstacleType> Obstacle_Types;
+    std::vector<PowerUpType> Power_Up_Types;
+    std::vector<engine::ObjectTemplate> Enemy_Spaceships;
+    std::vector<engine::TexturePtr> Backgrounds;
+    std::vector<engine::ObjectTemplate> Traces;
+    engine::ObjectTemplate Locker_Object;
+    engine::ObjectTemplate Explosion;
+    engine::SoundClip Sound_Shoot;
+    engine::SoundClip Sound_Button;
+    engine::SoundClip Sound_Explosion_Ship;
+    engine::SoundClip Sound_Explosion_Planet;
+    engine::SoundClip Music_Menu;
+    engine::SoundClip Music_Battle;
+    engine::TexturePtr Live;
+
+    void dump_fields(engine::Json& out) const override;
+};
+
+}  // namespace game

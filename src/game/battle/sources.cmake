@@ -1,0 +1,10 @@
+target_sources(game PRIVATE
+    src/game/battle/game_manager.cpp
+    src/game/battle/game_manager_analytics.cpp
+    src/game/battle/game_manager_fog.cpp
+    src/game/battle/game_manager_layout.cpp
+    src/game/battle/game_manager_menus.cpp
+    src/game/battle/game_manager_navigation.cpp
+    src/game/battle/game_manager_panels.cpp
+    src/game/battle/game_manager_scoring.cpp
+)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/object_template.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace game {
+
+class AppManager;
+class GameManager;
+class GameObjectsAllocator;
+
+/// A plasma shot: bends towards every planet each frame, drops trace dots, and ends at its first
+/// contact with anything but the field's boundary, or when it leaves the boundary.
+class GO_Bullet_Plasma final : public engine::ComponentOf<GO_Bullet_Plasma> {
+public:
+    bool Leave_Trace = true;
+    std::int32_t Shooting_Player = 0;
+    engine::ObjectTemplate Bullet_Trace;
+    float Trace_Spawn_Rate = 5.0f;
+    engine::vec3 Speed{0.0f};
+    float Gravity = 250.0f;
+    engine::Ref<engine::SceneObject> Shooting_Player_GO;
+    float Shooting_Conf[2] = {0.0f, 0.0f};
+    bool AI_Active = false;
+    float movement_speed = 0.0f;
+    float rotation_speed = 0.0f;
+    std::int32_t frame_gap = 0;
+    engine::Ref<engine::SceneObject> Enemy_Starship;
+    float target_distance_min = 9999.0f;
+
+    void on_start() override;
+    void on_frame() override;
+    void on_trigger_begin(engine::SceneObject& other) override;
+    void on_trigger_end(engine::SceneObject& other) override;
+    void dump_fields(engine::Json& out) const override;
+
+private:
+    void Gravity_Acceleration();
+    void Destroy_On_Contact(engine::SceneObject& other);
+
+    float Next_Trace_Spawn_Time = 0.0f;
+    engine::Ref<AppManager> App_Manager;
+    engine::Ref<GameManager> Game_Manager;
+    engine::Ref<GameObjectsAllocator> Game_Objects_Allocator;
+};
+
+/// One trace dot: removes itself `Lifetime` seconds of game clock after it starts.
+class GO_Trace final : public engine::ComponentOf<GO_Trace> {
+public:
+    float Lifetime = 4.0f;
+    void on_start() override;
+    void dump_fields(engine::Json& out) const override;
+};
+
+/// Removes its object `Lifetime` seconds of game clock after it starts (explosions).
+class DestroyInTime final : public engine::ComponentOf<DestroyInTime> {
+public:
+    float Lifetime = 1.0f;
+    void on_start() override;
+    void dump_fields(engine::Json& out) const override;
+};
+
+}  // namespace game

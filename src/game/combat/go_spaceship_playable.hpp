@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/object_template.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace game {
+
+class AppManager;
+class GameManager;
+class GameObjectsAllocator;
+
+/// A person's ship: aims at the field point under the held pointer, sets the strength by
+/// dragging away or back, and fires on release.
+class GO_Spaceship_Playable final : public engine::ComponentOf<GO_Spaceship_Playable> {
+public:
+    std::int32_t Player = 1;
+    std::int32_t Color_Number = 0;
+    engine::ObjectTemplate Ammunition_Type;
+    float Firing_Rate = 0.5f;
+    std::int32_t Double_Bullet = 0;
+    std::int32_t No_Trace = 0;
+    float rotation_speed = 0.0f;
+    float tilt = 0.0f;
+    float maxFireStrength = 6.0f;
+    float Next_Fire_Time = 0.0f;
+
+    void on_start() override;
+    void on_frame() override;
+    void dump_fields(engine::Json& out) const override;
+
+    void Fire(float Firing_Position_Mod, bool Change_Turn);
+    void Set_Next_Fire_Time(float Time_Gap);
+
+private:
+    void Update_Position();
+
+    engine::vec3 Firing_Speed{0.0f};
+    engine::vec3 Firing_Position{0.0f};
+    engine::Ref<engine::SceneObject> Firing_Arc;
+    engine::Ref<AppManager> App_Manager;
+    engine::Ref<GameManager> Game_Manager;
+    engine::Ref<GameObjectsAllocator> Game_Objects_Allocator;
+    bool First_Position = true;
+    float Scale = 0.0f;
+    float Orginal_Scale = 0.0f;
+    engine::vec3 Original_Position{1.0f, 0.0f, 0.0f};
+};
+
+}  // namespace game

@@ -1,0 +1,5 @@
+target_sources(game PRIVATE
+    src/game/combat/go_bullet_plasma.cpp
+    src/game/combat/go_spaceship_ai.cpp
+    src/game/combat/go_spaceship_playable.cpp
+)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace game {
+
+class AppManager;
+
+/// A planet: tags itself, takes its pull strength from its size, and in creator mode can be
+/// grabbed, dragged, resized and dropped on the recycle bin.
+class GO_Obstacle_Planet final : public engine::ComponentOf<GO_Obstacle_Planet> {
+public:
+    float Gravity = 0.0f;
+    engine::Ref<AppManager> App_Manager;
+    /// True while the pointer holds this planet in creator mode.
+    bool movement = false;
+    engine::vec3 Original_Position_P{0.0f};
+    engine::vec3 Original_Position_M{0.0f};
+
+    void on_start() override;
+    void on_frame() override;
+    void dump_fields(engine::Json& out) const override;
+};
+
+}  // namespace game
