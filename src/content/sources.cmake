@@ -1,1 +1,4 @@
-target_sources(game PRIVATE src/content/scenes.cpp)
+target_sources(game PRIVATE
+    src/content/fog_plane.cpp
+    src/content/scenes.cpp
+)
