@@ -147,8 +147,9 @@ std::string_view version_text() { return GD_VERSION; }
 std::string usage_text() {
     std::string text = "Usage: gravity-duel [options]\n\nOptions:\n";
     for (const OptionSpec& spec : table) {
-        std::string left = "  " + std::string(spec.name);
-        if (!spec.value_name.empty()) left += " " + std::string(spec.value_name);
+        std::string left = "  ";
+        left += spec.name;
+        if (!spec.value_name.empty()) (left += ' ') += spec.value_name;
         constexpr std::size_t column = 22;
         left += left.size() < column ? std::string(column - left.size(), ' ') : std::string("  ");
         text += left + std::string(spec.help) + "\n";

@@ -81,7 +81,12 @@ constexpr ActionName action_names[] = {
 constexpr std::string_view action_list =
     "down, move, up, field-down, field-move, field-up, click, key, text, touch or quit";
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+    std::string out(1, '"');
+    out += s;
+    out += '"';
+    return out;
+}
 
 // Reads two numbers and nothing more; `what` says what they are for the message.
 Status read_point(std::string_view args, std::string_view word, std::string_view what, vec2& point) {
