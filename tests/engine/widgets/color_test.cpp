@@ -49,7 +49,7 @@ TEST(HtmlColor, DumpShowsColoursAsRgbaTextAndWidgetState) {
     EXPECT_EQ(engine::to_html_color(Color{2.0f, -1.0f, 0.5f, 1.0f}), "#FF0080FF");
 
     test::UiFixture ui;
-    engine::SceneObject& object = ui.button("Button_3", ui.canvas(), engine::vec2(0.0f));
+    engine::SceneObject& object = ui.button("Next", ui.canvas(), engine::vec2(0.0f));
     object.get<engine::Button>().interactable = false;
     object.add<engine::Image>().color = Color{0.0f, 1.0f, 0.0f, 0.5f};
     object.add<engine::Text>().text = "Next level";

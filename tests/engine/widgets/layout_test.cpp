@@ -34,7 +34,7 @@ struct Picker {
 Picker build_picker(test::UiFixture& ui, SceneObject& canvas, int n) {
     const float nf = static_cast<float>(n);
     Picker picker;
-    picker.panel = &ui.widget("Color_Picker", canvas, vec2(0.0f), vec2(127.0f, nf * 49.0f), vec2(0.0f));
+    picker.panel = &ui.widget("Picker", canvas, vec2(0.0f), vec2(127.0f, nf * 49.0f), vec2(0.0f));
     picker.panel->get<RectLayout>().set_anchored_position(vec3(105.0f, 390.0f - 24.5f * nf, 280.0f));
     for (int i = 0; i < n; ++i) {
         SceneObject& b = ui.button("#FF0000", *picker.panel, vec2(0.0f), vec2(120.0f, 50.0f));

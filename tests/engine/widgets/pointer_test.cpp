@@ -18,7 +18,7 @@ using Journal = std::vector<std::string>;
 TEST(WidgetPointer, ClickRunsSceneActionsThenBoundOnesAndRebindingReplacesBoundOnes) {
     test::UiFixture ui;
     Journal journal;
-    SceneObject& object = ui.button("Button_2", ui.canvas(), vec2(0.0f));
+    SceneObject& object = ui.button("Restart", ui.canvas(), vec2(0.0f));
     Button& button = object.get<Button>();
     button.on_click.push_back([&] { journal.push_back("scene"); });
     button.bind({[&] { journal.push_back("reset"); }});
@@ -93,7 +93,7 @@ TEST(WidgetPointer, ClickNeedsAnInteractableWidgetAndTheReleaseOnThePressedOne) 
 TEST(WidgetPointer, NotificationsArriveInOrder) {
     test::UiFixture ui;
     Journal journal;
-    SceneObject& bin = ui.image("Papelera", ui.canvas(), vec2(0.0f));
+    SceneObject& bin = ui.image("Bin", ui.canvas(), vec2(0.0f));
     bin.add<test::PointerRecorder>(&journal);
 
     ui.move(vec2(10.0f, 10.0f));
@@ -102,20 +102,20 @@ TEST(WidgetPointer, NotificationsArriveInOrder) {
     EXPECT_EQ(ui.widgets().selected(ui.scene()), &bin);
     ui.release(ui.centre(bin));
     ui.move(vec2(10.0f, 10.0f));
-    EXPECT_EQ(journal, (Journal{"Papelera:enter", "Papelera:down", "Papelera:select", "Papelera:up",
-                                "Papelera:click", "Papelera:exit"}));
+    EXPECT_EQ(journal, (Journal{"Bin:enter", "Bin:down", "Bin:select", "Bin:up",
+                                "Bin:click", "Bin:exit"}));
 
     // The headless driver's click: down and up in one frame, the pointer arriving with them.
     journal.clear();
     ui.click(bin);
-    EXPECT_EQ(journal, (Journal{"Papelera:enter", "Papelera:down", "Papelera:up", "Papelera:click"}))
+    EXPECT_EQ(journal, (Journal{"Bin:enter", "Bin:down", "Bin:up", "Bin:click"}))
         << "already selected: no second select";
 }
 
 TEST(WidgetPointer, PressOnAButtonsBackgroundOrLabelPressesTheButton) {
     test::UiFixture ui;
     Journal journal;
-    SceneObject& button = ui.button("Button_1", ui.canvas(), vec2(0.0f), vec2(200.0f, 80.0f));
+    SceneObject& button = ui.button("Button", ui.canvas(), vec2(0.0f), vec2(200.0f, 80.0f));
     button.add<test::PointerRecorder>(&journal);
     SceneObject& background = ui.widget("Background", button, vec2(0.0f), vec2(0.0f));
     background.get<engine::RectLayout>().fill_parent();
@@ -125,12 +125,12 @@ TEST(WidgetPointer, PressOnAButtonsBackgroundOrLabelPressesTheButton) {
     int clicks = 0;
     button.get<Button>().on_click.push_back([&] { ++clicks; });
 
-    SceneObject* path = ui.scene().find_path("Button_1/Background/Label");
+    SceneObject* path = ui.scene().find_path("Button/Background/Label");
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(ui.widgets().hit(ui.scene(), ui.centre(*path)), &background);
     ui.click(*path);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(journal, (Journal{"Button_1:enter", "Button_1:down", "Button_1:select", "Button_1:up", "Button_1:click"}));
+    EXPECT_EQ(journal, (Journal{"Button:enter", "Button:down", "Button:select", "Button:up", "Button:click"}));
 }
 
 TEST(WidgetPointer, TopmostWidgetWins) {

@@ -72,29 +72,29 @@ protected:
 };
 
 TEST_F(TextFieldFrames, TypedTextGoesToTheFieldWithTheFocusUntilReturn) {
-    SceneObject& input = field("InputField", -300.0f);
+    SceneObject& input = field("NameField", -300.0f);
     TextField& f = input.get<TextField>();
     type("ignored");
     EXPECT_EQ(f.text, "") << "no focus yet";
 
     ui.click(input);
     EXPECT_TRUE(f.focused);
-    type("Escenario 1");
+    type("Layout 1");
     type("", {"backspace"});
-    EXPECT_EQ(f.text, "Escenario ");
+    EXPECT_EQ(f.text, "Layout ");
     type("2", {"return"});
-    EXPECT_EQ(f.text, "Escenario 2");
+    EXPECT_EQ(f.text, "Layout 2");
     EXPECT_FALSE(f.focused);
-    EXPECT_EQ(ended, (std::vector<std::string>{"InputField"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"NameField"}));
     type("x", {"backspace"});
-    EXPECT_EQ(f.text, "Escenario 2") << "editing ended";
+    EXPECT_EQ(f.text, "Layout 2") << "editing ended";
 
     ui.click(input);
     EXPECT_TRUE(f.focused) << "pressing the selected field again resumes editing";
     type("!");
     ui.click(vec2(5.0f));
     EXPECT_FALSE(f.focused) << "pressing elsewhere takes the focus";
-    EXPECT_EQ(f.text, "Escenario 2!");
+    EXPECT_EQ(f.text, "Layout 2!");
     EXPECT_EQ(ended.size(), 2u);
 }
 

@@ -29,18 +29,18 @@ protected:
 
 TEST_F(ToggleTest, TogglesOfAGroupUnderOneParentAreExclusive) {
     SceneObject& canvas = ui.canvas();
-    SceneObject& list = ui.widget("ScenarioList", canvas, vec2(0.0f, 100.0f), vec2(600.0f, 100.0f));
-    SceneObject& s0 = toggle("Scenario_0", list, -200.0f, "scenarios");
-    SceneObject& s1 = toggle("Scenario_1", list, -100.0f, "scenarios");
-    SceneObject& s2 = toggle("Scenario_2", list, 0.0f, "scenarios");
+    SceneObject& list = ui.widget("List", canvas, vec2(0.0f, 100.0f), vec2(600.0f, 100.0f));
+    SceneObject& s0 = toggle("Item_0", list, -200.0f, "items");
+    SceneObject& s1 = toggle("Item_1", list, -100.0f, "items");
+    SceneObject& s2 = toggle("Item_2", list, 0.0f, "items");
     SceneObject& other_group = toggle("Dark", list, 100.0f, "lighting");
     SceneObject& loose = toggle("Loose", list, 200.0f, "");
     SceneObject& elsewhere_list = ui.widget("Elsewhere", canvas, vec2(0.0f, -200.0f), vec2(100.0f));
-    SceneObject& elsewhere = toggle("Scenario_9", elsewhere_list, 0.0f, "scenarios");
+    SceneObject& elsewhere = toggle("Item_9", elsewhere_list, 0.0f, "items");
     for (SceneObject* t : {&s0, &other_group, &loose, &elsewhere}) t->get<Toggle>().is_on = true;
 
     ui.click(s2);
-    EXPECT_EQ(journal, (Journal{"Scenario_0:off", "Scenario_2:on"})) << "the others go off first";
+    EXPECT_EQ(journal, (Journal{"Item_0:off", "Item_2:on"})) << "the others go off first";
     EXPECT_FALSE(on(s0));
     EXPECT_FALSE(on(s1));
     EXPECT_TRUE(on(s2));
@@ -70,8 +70,8 @@ TEST_F(ToggleTest, TogglesOfAGroupUnderOneParentAreExclusive) {
 
 TEST_F(ToggleTest, SelectingAToggleGivesItTheFocusWithoutSwitchingIt) {
     SceneObject& canvas = ui.canvas();
-    SceneObject& a = toggle("Scenario_1", canvas, -100.0f, "scenarios");
-    SceneObject& b = toggle("Scenario_2", canvas, 100.0f, "scenarios");
+    SceneObject& a = toggle("Item_1", canvas, -100.0f, "items");
+    SceneObject& b = toggle("Item_2", canvas, 100.0f, "items");
     a.add<test::PointerRecorder>(&journal);
     b.add<test::PointerRecorder>(&journal);
 
@@ -80,7 +80,7 @@ TEST_F(ToggleTest, SelectingAToggleGivesItTheFocusWithoutSwitchingIt) {
     EXPECT_FALSE(on(a));
     EXPECT_EQ(ui.widgets().selected(ui.scene()), &a);
     ui.widgets().select(ui.scene(), &a);
-    EXPECT_EQ(journal, (Journal{"Scenario_1:select"})) << "selecting the selected one again sends nothing";
+    EXPECT_EQ(journal, (Journal{"Item_1:select"})) << "selecting the selected one again sends nothing";
 
     ui.click(b);
     EXPECT_FALSE(a.get<Toggle>().selected);
