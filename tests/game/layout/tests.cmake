@@ -1,0 +1,4 @@
+target_sources(game_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/planet_placement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scenario_records_test.cpp
+)
