@@ -1,0 +1,1 @@
+target_sources(game PRIVATE src/content/templates/planet_template.cpp)
