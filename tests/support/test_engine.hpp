@@ -1,31 +1,11 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/runtime/engine.hpp"
+#include "support/temp_folder.hpp"
 
 namespace test {
-
-/// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gravity-duel-test-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 /// An engine with one empty scene "Test" loaded, stepped frame by frame with no input, and a
 /// persistent data folder of its own.
@@ -48,7 +28,7 @@ public:
         }
     }
 
-    TemporaryFolder data_folder;  // before the engine, so that it outlives it
+    TempFolder data_folder;  // before the engine, so that it outlives it
     engine::Engine engine;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
