@@ -1,17 +1,31 @@
 #include <cstdio>
 
 #include "content/scenes.hpp"
+#include "engine/runtime/driver.hpp"
 #include "engine/runtime/engine.hpp"
+#include "engine/runtime/options.hpp"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    engine::Result<engine::Options> options = engine::parse_options(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "gravity-duel: %s\n", options.error().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(engine::usage_text().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("gravity-duel %.*s\n", static_cast<int>(engine::version_text().size()), engine::version_text().data());
+        return 0;
+    }
+
     engine::Engine engine;
     engine.services().resources = engine::Resources(engine::embedded_resources);
     content::register_scenes(engine.services().scenes);
-    engine.scene().load_now(content::first_scene);
-    for (int i = 0; i < 5; ++i) {
-        engine.services().input.begin_frame();
-        engine.step();
-    }
-    std::printf("frame %llu\n", static_cast<unsigned long long>(engine.services().clock.frame()));
-    return 0;
+
+    if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
+
+    std::fputs("gravity-duel: the window is not built in yet; run with --headless\n", stderr);
+    return 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/device/device_services.hpp"
 #include "engine/input/input.hpp"
+#include "engine/runtime/launch_settings.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "engine/storage/resources.hpp"
 #include "engine/storage/storage.hpp"
@@ -34,6 +35,8 @@ struct Services {
     Resources resources;
     std::unique_ptr<AudioDevice> audio = std::make_unique<RecordingAudioDevice>();
     std::unique_ptr<DeviceServices> device = std::make_unique<HeadlessDevice>();
+    /// What the command line asked of the start-up (scene, mode, language, analytics).
+    LaunchSettings launch;
 };
 
 }  // namespace engine

@@ -87,6 +87,19 @@ Status Storage::write_text(const std::string& path, const std::string& text) con
     return success();
 }
 
+Status Storage::append_text(const std::string& path, const std::string& text) const {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return failure("cannot append to " + path + ": " + describe_errno(errno));
+    bool written = write_all(fd, text);
+    int write_error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        write_error = errno;
+    }
+    if (!written) return failure("cannot append to " + path + ": " + describe_errno(write_error));
+    return success();
+}
+
 Result<std::string> Storage::keep_aside(const std::string& path) const {
     // Bounded: a folder with this many kept-aside copies has bigger problems than one more.
     for (int n = 1; n <= 1000; ++n) {

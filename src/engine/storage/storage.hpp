@@ -23,6 +23,9 @@ public:
     /// Replaces the whole file: the text goes to a temporary file beside it, which is flushed
     /// to disk and then renamed over the old file, so the file is always either old or new.
     Status write_text(const std::string& path, const std::string& text) const;
+    /// Appends text to a file (made when missing) with O_APPEND, so that text appended in one
+    /// call stays whole. Not atomic like write_text: for logs and JSON lines, never for saves.
+    Status append_text(const std::string& path, const std::string& text) const;
     /// Renames a file that could not be read, so that nothing later overwrites it:
     /// "<path>.corrupt-<n>" with the first free n. Returns the new path.
     Result<std::string> keep_aside(const std::string& path) const;

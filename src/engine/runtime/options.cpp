@@ -1,0 +1,222 @@
+#include "engine/runtime/options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <system_error>
+
+#ifndef GD_VERSION
+#error "GD_VERSION must be defined by the build (the project version)"
+#endif
+
+namespace engine {
+
+namespace {
+
+// Whole numbers only: "5", not "5.0", "+5" or " 5".
+template <class T>
+std::optional<T> read_whole(std::string_view text) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+Result<std::uint64_t> read_count(std::string_view value, std::uint64_t min) {
+    std::optional<std::uint64_t> n = read_whole<std::uint64_t>(value);
+    if (!n || *n < min)
+        return failure(std::string(min == 0 ? "a whole number of 0 or more" : "a whole number of 1 or more") +
+                       ", got \"" + std::string(value) + "\"");
+    return *n;
+}
+
+Result<std::int32_t> read_int32(std::string_view value, std::int32_t min, std::int32_t max) {
+    std::optional<std::int32_t> n = read_whole<std::int32_t>(value);
+    if (!n || *n < min || *n > max)
+        return failure("a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got \"" +
+                       std::string(value) + "\"");
+    return *n;
+}
+
+Result<std::string> read_text(std::string_view value, std::string_view what) {
+    if (value.empty()) return failure(std::string(what) + ", got an empty value");
+    return std::string(value);
+}
+
+// Stores a parsed value into a field, or passes the reader's failure on.
+template <class T, class Field>
+Status store_into(Result<T> read, Field& field) {
+    if (!read) return failure(read.error());
+    field = std::move(*read);
+    return success();
+}
+
+Status store_screen(Options& o, std::string_view value) {
+    std::size_t x = value.find('x');
+    constexpr int largest = 16384;
+    std::optional<int> w = x == std::string_view::npos ? std::nullopt : read_whole<int>(value.substr(0, x));
+    std::optional<int> h = x == std::string_view::npos ? std::nullopt : read_whole<int>(value.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > largest || *h > largest)
+        return failure("WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(largest) + " (like 1280x720), got \"" +
+                       std::string(value) + "\"");
+    o.screen = Screen{*w, *h};
+    return success();
+}
+
+Status store_language(Options& o, std::string_view value) {
+    if (value != "en" && value != "es") return failure("en or es, got \"" + std::string(value) + "\"");
+    o.launch.language = std::string(value);
+    return success();
+}
+
+constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
+
+// Captureless lambdas, so that the table stays a constant array of plain function pointers.
+const OptionSpec table[] = {
+    {"--headless", "", "run without a window, on a virtual screen, frames back to back",
+     [](Options& o, std::string_view) { o.headless = true; return success(); }},
+    {"--frames", "N", "quit (running the quit step) after N frames",
+     [](Options& o, std::string_view v) { return store_into(read_count(v, 1), o.frames); }},
+    {"--script", "FILE", "scripted input: lines of '<frame> <event> <args>'",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.script_file); }},
+    {"--dump", "FILE", "write the state as JSON at the end",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.dump_file); }},
+    {"--dump-every", "K", "with --dump: a JSON line every K frames, and one at the end",
+     [](Options& o, std::string_view v) { return store_into(read_count(v, 1), o.dump_every); }},
+    {"--data-dir", "DIR", "the persistent data folder (default: the platform's preference folder)",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a folder name"), o.data_dir); }},
+    {"--seed", "S", "seed of the random source (a whole number)",
+     [](Options& o, std::string_view v) { return store_into(read_count(v, 0), o.seed); }},
+    {"--lang", "en|es", "system language as the device would report it", store_language},
+    {"--screen", "WxH", "virtual (headless) or window size in pixels (default 1280x720)", store_screen},
+    {"--scene", "NAME", "open this scene where the start-up would open the main menu",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a scene name"), o.launch.scene); }},
+    {"--level", "CODE", "mode code: 0 menu, N mission N, -1 training, -2 two players, -3 creator",
+     [](Options& o, std::string_view v) { return store_into(read_int32(v, int32_min, int32_max), o.launch.level); }},
+    {"--ai-level", "N", "difficulty of the computer, 0 to 5",
+     [](Options& o, std::string_view v) { return store_into(read_int32(v, 0, 5), o.launch.ai_level); }},
+    {"--scenario", "I", "saved scenario to play (-1: a random layout)",
+     [](Options& o, std::string_view v) { return store_into(read_int32(v, -1, int32_max), o.launch.scenario); }},
+    {"--dark", "", "a dark battle (fog of war)",
+     [](Options& o, std::string_view) { o.launch.dark = true; return success(); }},
+    {"--screenshot", "FILE", "window only: write a PNG of the last frame drawn before quitting",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.screenshot_file); }},
+    {"--fullscreen", "", "the window fills the screen",
+     [](Options& o, std::string_view) { o.fullscreen = true; return success(); }},
+    {"--no-analytics", "", "report nothing to the analytics service",
+     [](Options& o, std::string_view) { o.launch.no_analytics = true; return success(); }},
+    {"--verbose", "", "print log lines to stderr as they are written",
+     [](Options& o, std::string_view) { o.verbose = true; return success(); }},
+    {"--help", "", "print this help and exit",
+     [](Options& o, std::string_view) { o.help = true; return success(); }},
+    {"--version", "", "print the version and exit",
+     [](Options& o, std::string_view) { o.version = true; return success(); }},
+};
+
+const OptionSpec* find_option(std::string_view name) {
+    for (const OptionSpec& spec : table)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+// Combinations that no single option can refuse on its own.
+Status check_combination(const Options& o) {
+    if (o.dump_every != 0 && o.dump_file.empty()) return failure("--dump-every needs --dump FILE to write to");
+    if (o.headless && !o.screenshot_file.empty())
+        return failure("--screenshot needs the window: a headless run draws nothing; drop --headless or --screenshot");
+    return success();
+}
+
+std::string xdg_data_folder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/')
+        return std::string(xdg) + "/gravity-duel";
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
+        return std::string(home) + "/.local/share/gravity-duel";
+    return {};
+}
+
+}  // namespace
+
+std::span<const OptionSpec> option_table() { return table; }
+
+std::string_view version_text() { return GD_VERSION; }
+
+std::string usage_text() {
+    std::string text = "Usage: gravity-duel [options]\n\nOptions:\n";
+    for (const OptionSpec& spec : table) {
+        std::string left = "  ";
+        left += spec.name;
+        if (!spec.value_name.empty()) (left += ' ') += spec.value_name;
+        constexpr std::size_t column = 22;
+        left += left.size() < column ? std::string(column - left.size(), ' ') : std::string("  ");
+        text += left + std::string(spec.help) + "\n";
+    }
+    return text;
+}
+
+Result<Options> parse_options(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return parse_options(arguments);
+}
+
+Result<Options> parse_options(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        std::size_t equals = argument.find('=');
+        std::string_view name = argument.substr(0, equals);
+        const OptionSpec* spec = argument.starts_with("--") ? find_option(name) : nullptr;
+        if (spec == nullptr) {
+            if (!argument.starts_with("--")) return failure("unexpected argument \"" + arguments[i] + "\"; see --help");
+            return failure("unknown option \"" + std::string(name) + "\"; see --help");
+        }
+        std::string_view value;
+        if (spec->value_name.empty()) {
+            if (equals != std::string_view::npos) return failure(std::string(name) + " takes no value");
+        } else if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return failure(std::string(name) + " needs a value: " + std::string(name) + " " +
+                           std::string(spec->value_name));
+        }
+        if (Status stored = spec->store(options, value); !stored)
+            return failure(std::string(name) + ": expected " + stored.error());
+    }
+    if (Status combination = check_combination(options); !combination) return failure(combination.error());
+    return options;
+}
+
+Status apply_options(const Options& options, Services& services) {
+    std::string folder = options.data_dir;
+    if (folder.empty()) folder = services.storage.data_folder();
+    if (folder.empty()) folder = xdg_data_folder();
+    if (folder.empty()) return failure("no data folder: HOME is not set; give one with --data-dir DIR");
+    services.storage.set_data_folder(folder);
+    std::error_code error;
+    if (!std::filesystem::is_directory(services.storage.data_folder(), error))
+        return failure("cannot make the data folder " + services.storage.data_folder() +
+                       "; give a writable one with --data-dir DIR");
+
+    services.log.set_verbose(options.verbose);
+    if (options.screen) services.screen = *options.screen;
+    if (options.seed) {
+        services.random.reseed(*options.seed);
+    } else if (!options.headless) {
+        // A played game should not repeat itself; the seed is logged so that a run can be replayed.
+        std::uint64_t seed = std::random_device{}();
+        services.random.reseed(seed);
+        services.log.info("Random seed " + std::to_string(seed) + " (replay with --seed " + std::to_string(seed) + ")");
+    }
+    services.launch = options.launch;
+    if (options.launch.language)
+        if (auto* device = dynamic_cast<HeadlessDevice*>(services.device.get())) device->language = *options.launch.language;
+    return success();
+}
+
+}  // namespace engine
