@@ -14,6 +14,7 @@ class CollisionVolume final : public ComponentOf<CollisionVolume> {
 public:
     enum class Shape { sphere, box };
 
+    /// Settings for a sphere or a box, to add to an object or a template node.
     static CollisionVolume sphere(float radius, std::uint32_t layer = layers::standard);
     static CollisionVolume box(vec3 half_extents, std::uint32_t layer = layers::standard);
 
@@ -30,10 +31,12 @@ public:
     void on_create() override;
     void dump_fields(Json& out) const override;
 
-    /// True while the volume takes part in contacts and ray casts (enabled, object active).
+    /// True while the volume takes part in contacts and ray casts: registered with a scene,
+    /// enabled, not removed, and its object active in the hierarchy.
     bool live() const;
 
-    /// Bullet's handle, owned by the physics world.
+    /// Bullet's side of the volume, owned by the physics world; null while not registered
+    /// (templates, copies not yet in a scene).
     void* native = nullptr;
 };
 

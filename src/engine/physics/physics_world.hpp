@@ -46,6 +46,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    /// Registration, called by the components themselves (creation step and destructor). A
+    /// removed volume leaves Bullet at once; the pairs it was in end at the next detection.
     void add_volume(CollisionVolume& volume);
     void remove_volume(CollisionVolume& volume);
     void add_body(RigidBody& body);
@@ -55,10 +57,16 @@ public:
     void integrate(float dt);
     /// Finds the overlapping pairs of active trigger volumes and buffers a contact for every pair
     /// that began or ended since the last call, in a deterministic order (by object creation).
+    /// Volumes on the pick-surface layer never pair. A volume that stops taking part (switched
+    /// off, object deactivated, removed or freed) ends its pairs at the next call.
     void detect_contacts();
+    /// The contacts buffered since the last call, handed over.
     std::vector<Contact> take_contacts();
 
-    /// The nearest active volume on `layer_mask` that the ray meets within `max_distance`.
+    /// The nearest active volume on `layer_mask` that the ray meets within `max_distance`, as
+    /// the scene stands now (objects moved since the last detection are where they are now).
+    /// `direction` need not be of unit length. A ray that starts inside a volume does not meet
+    /// that volume. Nothing for a zero direction or a distance that is not positive and finite.
     std::optional<RayHit> ray_cast(vec3 origin, vec3 direction, float max_distance,
                                    std::uint32_t layer_mask = layers::all) const;
 

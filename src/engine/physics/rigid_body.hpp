@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 
@@ -25,8 +27,13 @@ public:
     void set_euler(vec3 degrees);
     vec3 position() const;
 
+    /// True while the physics step moves the body: enabled, not removed, object active.
+    bool live() const;
+
 private:
+    friend class PhysicsWorld;
     bool m_registered = false;
+    std::size_t m_slot = 0;  // position in the physics world's body list while registered
 };
 
 }  // namespace engine

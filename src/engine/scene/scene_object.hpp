@@ -25,6 +25,9 @@ public:
 
     ObjectId id() const { return m_id; }
     Scene& scene() const { return *m_scene; }
+    /// Rank of this object's creation within its scene: later objects have larger values. Never
+    /// reused, so it orders objects where slot indices (which are reused) cannot.
+    std::uint64_t creation_order() const { return m_sequence; }
 
     const std::string& name() const { return m_name; }
     void set_name(std::string name);
