@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/result.hpp"
@@ -37,5 +38,17 @@ void to_json(engine::Json& out, const GameConfig& value);
 void from_json(const engine::Json& in, GameConfig& value);
 void to_json(engine::Json& out, const GamesConfig& value);
 void from_json(const engine::Json& in, GamesConfig& value);
+
+/// Reads the JSON form. Fails, saying why, when the text is not JSON or has no "gamesConfig"
+/// list; members of a wrong type keep the record's defaults, entries that are not objects are
+/// skipped. A number too large for a 32-bit float reads as infinity (see is_placeable).
+engine::Result<GamesConfig> parse_games_config(std::string_view text);
+
+/// The JSON form without whitespace: {"gamesConfig":[{"name":…,"difficulty":…,"planets":[…]}]}.
+std::string to_json_text(const GamesConfig& games);
+
+/// Whether a planet record can go on the field: finite centre, and a size above 0 whose pull
+/// is finite too. Records from a hand-edited or damaged file may fail this.
+bool is_placeable(const PlanetConfig& planet);
 
 }  // namespace game

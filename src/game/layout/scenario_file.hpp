@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/result.hpp"
+#include "engine/storage/storage.hpp"
+#include "game/layout/scenario_records.hpp"
+
+namespace game {
+
+/// The user's scenarios: the file "CustomGames.json" in the persistent data folder. Keeps no
+/// copy of the list: every read goes to the file and every write replaces it whole, atomically.
+/// A borrow of the storage and the log for the current call; do not keep it across frames.
+class ScenarioFile {
+public:
+    static constexpr const char* file_name = "CustomGames.json";
+
+    ScenarioFile(const engine::Storage& storage, engine::Log& log);
+
+    const std::string& path() const { return m_path; }
+
+    /// The list; empty when there is no file yet. A file that is not JSON or has no list of
+    /// scenarios also gives an empty list, with an error line in the log; the file itself is
+    /// left as it is until the next write keeps it aside.
+    GamesConfig read() const;
+
+    /// Replaces the file with `games`. An existing file that is not a readable list is first
+    /// renamed aside ("CustomGames.json.corrupt-<n>", logged), so that no unreadable scenarios
+    /// are overwritten; if it cannot be moved, nothing is written. Failures are logged too.
+    engine::Status write(const GamesConfig& games) const;
+
+private:
+    engine::Result<GamesConfig> load() const;
+
+    const engine::Storage& m_storage;
+    engine::Log& m_log;
+    std::string m_path;
+};
+
+}  // namespace game

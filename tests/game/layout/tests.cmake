@@ -1,0 +1,7 @@
+target_sources(game_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/layout_builder_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/planet_editor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/planet_placement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scenario_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scenario_records_test.cpp
+)
