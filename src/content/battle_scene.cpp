@@ -76,8 +76,10 @@ void build_field(engine::Scene& scene) {
     // units past the edge of the screen.
     SceneObject& boundary = scene.create("Boundary");
     boundary.set_tag("Boundary");
-    boundary.set_position(vec3(0.0f, 0.0f, 20.0f));
-    boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(56.0f, 4.0f, 34.0f)));
+    // Tall enough to hold the camera too: a pointer's ray then starts inside the box and meets
+    // what is on the field, not the box's lid.
+    boundary.set_position(vec3(0.0f, 30.0f, 20.0f));
+    boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(56.0f, 40.0f, 34.0f)));
 
     // The pointer's ray lands here when nothing stands on the field under it. Its top is the
     // field plane itself, so the aimed point is where the finger is.

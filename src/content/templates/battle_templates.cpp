@@ -65,6 +65,8 @@ engine::ObjectTemplate player_ship_template(const std::string& color, int ship_c
 
 engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammunition) {
     engine::TemplateNode root("Spaceship_AI");
+    // Tagged from the start, so that the ship is found and hit in its very first frame too.
+    root.tag = "Spaceship_AI";
     auto& ai = root.add<game::GO_Spaceship_AI>();
     ai.Ammunition_Type = ammunition;
     root.add<engine::RigidBody>();

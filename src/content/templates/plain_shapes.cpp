@@ -1,34 +1,11 @@
 #include "content/templates/plain_shapes.hpp"
 
-#include <cmath>
+#include "content/templates/planet_template.hpp"
 
 namespace content {
 
 engine::MeshPtr plain_sphere() {
-    static const engine::MeshPtr mesh = [] {
-        auto m = std::make_shared<engine::Mesh>();
-        m->name = "Plain_Sphere";
-        constexpr int rings = 12;
-        constexpr int segments = 20;
-        constexpr float pi = 3.14159265f;
-        for (int r = 0; r <= rings; ++r) {
-            const float theta = pi * static_cast<float>(r) / rings;
-            for (int s = 0; s <= segments; ++s) {
-                const float phi = 2.0f * pi * static_cast<float>(s) / segments;
-                const engine::vec3 p(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
-                m->positions.push_back(p);
-                m->normals.push_back(p);
-                m->uvs.emplace_back(static_cast<float>(s) / segments, static_cast<float>(r) / rings);
-            }
-        }
-        for (int r = 0; r < rings; ++r)
-            for (int s = 0; s < segments; ++s) {
-                const auto a = static_cast<std::uint32_t>(r * (segments + 1) + s);
-                const auto b = a + segments + 1;
-                m->indices.insert(m->indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-            }
-        return m;
-    }();
+    static const engine::MeshPtr mesh = make_sphere_mesh(1.0f, 12, 20);
     return mesh;
 }
 

@@ -5,20 +5,17 @@
 #include <string>
 
 #include "engine/physics/rigid_body.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
+#include "game/layout/pick_ray.hpp"
 
 namespace game {
 
 namespace {
-
-/// How far the pick ray reaches from the camera, in field units.
-constexpr float pick_ray_length = 100.0f;
 
 engine::Json vec_json(engine::vec3 v) { return engine::Json::array({v.x, v.y, v.z}); }
 
@@ -76,12 +73,7 @@ void GO_Spaceship_Playable::Update_Position() {
         return;
     }
 
-    engine::Scene& s = scene();
-    engine::SceneObject* camera_object = s.find_by_name("Main Camera");
-    auto* camera = camera_object != nullptr ? camera_object->find<engine::Camera>() : nullptr;
-    if (camera == nullptr) return;
-    const engine::Ray ray = camera->screen_point_to_ray(input.pointer_position(), services().screen);
-    const auto hit = s.physics().ray_cast(ray.origin, ray.direction, pick_ray_length);
+    const auto hit = cast_pick_ray(scene(), input.pointer_position());
     if (!hit) return;
 
     engine::vec3 p = hit->point;

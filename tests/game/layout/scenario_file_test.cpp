@@ -88,7 +88,7 @@ TEST(ScenarioFile, SaveAppendsANewScenarioAndReplacesAnEditedOne) {
         EXPECT_EQ(logged_at(t.services().log, engine::LogLevel::warning), c.warns);
         // The untouched entries keep their planets.
         for (const GameConfig& g : after.gamesConfig)
-            if (g.name == "C") EXPECT_EQ(g.planets.size(), 2u);
+            if (g.name == "C") { EXPECT_EQ(g.planets.size(), 2u); }
     }
 }
 
