@@ -96,7 +96,22 @@ void BattleGame::step(int frames) {
         }
         m_pending = std::move(later);
         engine.step();
+        if (sweep_power_ups)
+            for (engine::SceneObject* o : scene().find_all_by_tag("Power_Up")) scene().destroy(*o);
     }
+}
+
+void BattleGame::save_scenarios(const std::vector<std::vector<engine::vec3>>& layouts) {
+    engine::Json list = engine::Json::array();
+    int n = 0;
+    for (const auto& layout : layouts) {
+        engine::Json planets = engine::Json::array();
+        int k = 0;
+        for (const engine::vec3& p : layout)
+            planets.push_back(engine::Json{{"name", "Planet - " + std::to_string(k++)}, {"x", p.x}, {"z", p.y}, {"scale", p.z}});
+        list.push_back(engine::Json{{"name", "Saved " + std::to_string(n++)}, {"difficulty", 0}, {"planets", planets}});
+    }
+    data.write("CustomGames.json", engine::to_compact_text(engine::Json{{"gamesConfig", list}}));
 }
 
 void BattleGame::script(const std::string& text) {

@@ -67,6 +67,12 @@ public:
     /// The text of the Text widget at a scene path ("" when absent).
     std::string text_at(const std::string& path);
 
+    /// Writes the user's saved scenarios: one entry per layout, each planet as {x, z, scale}.
+    void save_scenarios(const std::vector<std::vector<engine::vec3>>& layouts);
+    /// Takes every power-up off the field after each frame, for rounds whose shots must meet
+    /// nothing but what the test placed.
+    bool sweep_power_ups = false;
+
     engine::Engine engine;
     TempFolder data;
 

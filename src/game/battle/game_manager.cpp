@@ -156,11 +156,12 @@ void GameManager::Generate_Spaceship_AI() {
 void GameManager::Enable_Game() {
     Paused = false;
     services().clock.set_time_scale(1.0f);
-    // The touch that closes a panel must not fire: each person's ship waits one reload.
-    for (const char* tag : {"Spaceship_Playable_1", "Spaceship_Playable_2"})
-        if (engine::SceneObject* ship = scene().find_by_tag(tag))
-            if (auto* playable = ship->find<GO_Spaceship_Playable>())
-                playable->Next_Fire_Time = services().clock.time() + playable->Firing_Rate;
+    // The touch that closes a panel must not fire: each person's ship waits one reload. A ship
+    // that a restart rebuilt in this very frame has not tagged itself yet, so ships are found by
+    // their component; otherwise the release of the "Restart" click would fire it at once.
+    for (engine::SceneObject* o : scene().objects())
+        if (auto* playable = o->find<GO_Spaceship_Playable>(); playable != nullptr && !o->doomed())
+            playable->Next_Fire_Time = services().clock.time() + playable->Firing_Rate;
 }
 
 void GameManager::Pause_Game() {
