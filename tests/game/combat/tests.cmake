@@ -1,0 +1,4 @@
+target_sources(game_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/player_ship_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plasma_shot_test.cpp
+)
