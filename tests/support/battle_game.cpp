@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
 
 namespace test {
@@ -139,6 +140,13 @@ engine::SceneObject* BattleGame::computer_ship() {
     for (engine::SceneObject* o : scene().objects())
         if (o->find<game::GO_Spaceship_AI>() != nullptr && !o->doomed()) return o;
     return nullptr;
+}
+
+std::size_t BattleGame::shots_in_flight() {
+    std::size_t n = 0;
+    for (engine::SceneObject* o : scene().objects())
+        if (o->find<game::GO_Bullet_Plasma>() != nullptr && !o->doomed()) ++n;
+    return n;
 }
 
 engine::Json BattleGame::fields(const engine::Component& component) const {

@@ -173,7 +173,7 @@ TEST(PlasmaShot, ShotsThatMeetDestroyEachOtherWithThePlanetSound) {
     game.aim_and_fire(1, 0.0f, 4.0f);
     game.wait_until_ready(2);
     game.aim_and_fire(2, 180.0f, 4.0f);
-    game.run_until([&] { return game.tagged("Bullet_Plasma").empty(); }, 300);
+    game.run_until([&] { return game.shots_in_flight() == 0; }, 300);
     EXPECT_TRUE(game.tagged("Bullet_Plasma").empty());
     EXPECT_NE(game.ship(1), nullptr);
     EXPECT_NE(game.ship(2), nullptr);
