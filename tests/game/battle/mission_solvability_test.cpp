@@ -110,6 +110,25 @@ TEST(Missions, EveryMissionCanBeWonWithOneShot) {
     }
 }
 
+TEST(Missions, TheSearchFindsAWinWithoutAHint) {
+    // The same search from a neutral start, for an open, a blocked and a crowded field: the
+    // proof does not rest on the hints.
+    for (const int mission : {1, 7, 14}) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        BattleGame game;
+        game.open({.level = mission});
+        game.step();
+        game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1 << 30;
+        bool won = false;
+        int trials = 0;
+        for (const Aim& aim : search_order({mission, 0.0f, 5.0f})) {
+            if (trials++ == 1500 || (won = try_shot(game, aim))) break;
+        }
+        EXPECT_TRUE(won);
+        RecordProperty("mission_" + std::to_string(mission) + "_unhinted_tries", trials);
+    }
+}
+
 TEST(Missions, LaterMissionsBlockTheStraightLine) {
     // From mission 13 on, a full-strength shot straight at the computer never gets there.
     for (int mission = 13; mission <= 21; ++mission) {
