@@ -113,8 +113,9 @@ void GameManager::Save_Scenarios() {
     scenario.name = editor_scenario_name(*this);
     scenario.difficulty = 0.0f;
     scenario.planets = Generate_Planets_Config_For_Scene();
+    const bool stale = c >= 0 && static_cast<std::size_t>(c) >= games.gamesConfig.size();
     std::size_t stored = store_scenario(games, std::move(scenario), c);
-    if (c >= 0 && stored != static_cast<std::size_t>(c))
+    if (stale)
         services().log.warning("Scenario " + std::to_string(c) + " is no longer in the list; saved as scenario " +
                                std::to_string(stored) + " instead");
     write_scenarios(*this, games);

@@ -75,6 +75,7 @@ TEST(ScenarioFile, SaveAppendsANewScenarioAndReplacesAnEditedOne) {
         {1, "ANC", false},
         {0, "NBC", false},
         {3, "ABCN", true},  // no longer in the list: appended, never written over another
+        {8, "ABCN", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.custom_scenario);
@@ -88,7 +89,9 @@ TEST(ScenarioFile, SaveAppendsANewScenarioAndReplacesAnEditedOne) {
         EXPECT_EQ(logged_at(t.services().log, engine::LogLevel::warning), c.warns);
         // The untouched entries keep their planets.
         for (const GameConfig& g : after.gamesConfig)
-            if (g.name == "C") { EXPECT_EQ(g.planets.size(), 2u); }
+            if (g.name == "C") {
+                EXPECT_EQ(g.planets.size(), 2u);
+            }
     }
 }
 
