@@ -1,5 +1,8 @@
 target_sources(game PRIVATE
     src/content/battle_pause_control.cpp
     src/content/battle_scene.cpp
+    src/content/catalogue.cpp
+    src/content/primitive_meshes.cpp
     src/content/scenes.cpp
+    src/content/startup_scene.cpp
 )
