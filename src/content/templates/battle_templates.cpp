@@ -27,10 +27,11 @@ engine::Color dimmed(engine::Color c, float factor) { return {c.r * factor, c.g 
 
 }  // namespace
 
-engine::ObjectTemplate player_ship_template(const std::string& color, int ship_class) {
+engine::ObjectTemplate player_ship_template(const std::string& color, int color_number, int ship_class) {
     const engine::Color hull = color_of(color);
     engine::TemplateNode root("Spaceship");
     auto& ship = root.add<game::GO_Spaceship_Playable>();
+    ship.Color_Number = color_number;
     ship.Firing_Rate = battle_tuning::firing_rate;
     ship.maxFireStrength = battle_tuning::max_fire_strength;
     root.add<engine::RigidBody>();

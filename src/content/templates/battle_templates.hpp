@@ -26,10 +26,10 @@ inline constexpr float power_up_radius = 1.2f;
 inline constexpr float explosion_lifetime = 1.2f;
 }  // namespace battle_tuning
 
-/// A person's ship of one colour: GO_Spaceship_Playable on a rigid body with a trigger volume,
+/// A person's ship of one colour (`color_number` is its place in the colour numbering): GO_Spaceship_Playable on a rigid body with a trigger volume,
 /// and the children "Aura", "Firing Arc" and "Shot_Spawn". The model's nose is its local −y and
 /// its top its local −z, so that Euler angles (90, −90, h) face heading h on the field.
-engine::ObjectTemplate player_ship_template(const std::string& color, int ship_class);
+engine::ObjectTemplate player_ship_template(const std::string& color, int color_number, int ship_class);
 
 /// The computer's ship: GO_Spaceship_AI on a rigid body with a trigger volume, nose along local
 /// +z with the child "Shot_Spawn" in front of it, so that Euler (0, −90, 0) faces −x.

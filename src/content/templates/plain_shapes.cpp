@@ -1,11 +1,11 @@
 #include "content/templates/plain_shapes.hpp"
 
-#include "content/templates/planet_template.hpp"
+#include "content/primitive_meshes.hpp"
 
 namespace content {
 
 engine::MeshPtr plain_sphere() {
-    static const engine::MeshPtr mesh = make_sphere_mesh(1.0f, 12, 20);
+    static const engine::MeshPtr mesh = make_sphere("Plain_Sphere", 1.0f, 12, 20);
     return mesh;
 }
 

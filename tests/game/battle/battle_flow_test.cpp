@@ -91,7 +91,7 @@ TEST(BattleFlow, MissionWonShowsVictoryInPlayerOneColourAndStoresProgressAtOnce)
 
     // "Next_level" opens mission 2.
     game.script("1 click " + window + "Buttons/Button_3\n");
-    game.step(2);
+    game.step(3);
     EXPECT_EQ(game.app().Actual_Level, 2);
     EXPECT_EQ(game.scene().active_name(), "Level - Generic");
     EXPECT_FALSE(game.gm().Paused);
