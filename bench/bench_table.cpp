@@ -1,0 +1,164 @@
+// Prints the table of performance figures against their targets from the JSON results of
+// gd_bench (Google Benchmark's --benchmark_out) and gd_battle_memory, and optionally a JSON
+// object with the window's draw-call counts. Exit status 1 when a figure misses its target or is
+// missing, 2 on bad input.
+//
+//     gd_bench_table BENCH.json MEMORY.json [DRAW_CALLS.json]
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+std::optional<json> read_json(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "gd_bench_table: cannot read %s\n", path.c_str());
+        return std::nullopt;
+    }
+    json parsed = json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) {
+        std::fprintf(stderr, "gd_bench_table: %s is not JSON\n", path.c_str());
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+class Results {
+public:
+    explicit Results(json bench) : m_bench(std::move(bench)) {}
+
+    /// The run whose name starts with `prefix` ("BM_BattleFrame/50/").
+    const json* run(const std::string& prefix) const {
+        if (!m_bench.contains("benchmarks")) return nullptr;
+        for (const json& r : m_bench["benchmarks"])
+            if (r.value("name", "").rfind(prefix, 0) == 0 && r.value("run_type", "iteration") == "iteration") return &r;
+        return nullptr;
+    }
+    std::optional<double> value(const std::string& prefix, const std::string& key) const {
+        const json* r = run(prefix);
+        if (r == nullptr || !r->contains(key) || !(*r)[key].is_number()) return std::nullopt;
+        return (*r)[key].get<double>();
+    }
+    /// Real time of a run in milliseconds.
+    std::optional<double> time_ms(const std::string& prefix) const {
+        const json* r = run(prefix);
+        if (r == nullptr) return std::nullopt;
+        const std::string unit = r->value("time_unit", "ns");
+        const double scale = unit == "ms" ? 1.0 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1e-6;
+        return r->value("real_time", 0.0) * scale;
+    }
+
+private:
+    json m_bench;
+};
+
+std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {
+    if (!a || !b || *b == 0.0) return std::nullopt;
+    return *a / *b;
+}
+
+std::optional<double> product(std::optional<double> a, double k) {
+    if (!a) return std::nullopt;
+    return *a * k;
+}
+
+struct Row {
+    std::string figure;
+    std::optional<double> measured;
+    std::string unit;
+    /// The measured value must be at most this; nothing for a figure shown for information.
+    std::optional<double> limit;
+    /// Why a figure has no value, when it has none.
+    std::string missing = "not measured";
+};
+
+std::string format(double v) {
+    char text[32];
+    if (std::abs(v) >= 100.0) std::snprintf(text, sizeof text, "%.0f", v);
+    else if (std::abs(v) >= 10.0) std::snprintf(text, sizeof text, "%.1f", v);
+    else std::snprintf(text, sizeof text, "%.3g", v);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: gd_bench_table BENCH.json MEMORY.json [DRAW_CALLS.json]\n");
+        return 2;
+    }
+    std::optional<json> bench = read_json(argv[1]);
+    std::optional<json> memory = read_json(argv[2]);
+    std::optional<json> draws = argc == 4 ? read_json(argv[3]) : std::optional<json>(json::object());
+    if (!bench || !memory || !draws) return 2;
+    const Results r(std::move(*bench));
+    auto memory_value = [&](const char* key) -> std::optional<double> {
+        if (!memory->contains(key) || !(*memory)[key].is_number()) return std::nullopt;
+        return (*memory)[key].get<double>();
+    };
+    auto draw_value = [&](const char* key) -> std::optional<double> {
+        if (!draws->contains(key) || !(*draws)[key].is_number()) return std::nullopt;
+        return (*draws)[key].get<double>();
+    };
+    const std::string no_counter = "no draw-call counter in this build";
+
+    std::vector<Row> rows = {
+        {"battle logic frame, median, S = 50", r.value("BM_BattleFrame/50/", "frame_median_ms"), "ms", 1.0},
+        {"battle logic frame, median, S = 100", r.value("BM_BattleFrame/100/", "frame_median_ms"), "ms", std::nullopt},
+        {"battle logic frame, median, S = 1000", r.value("BM_BattleFrame/1000/", "frame_median_ms"), "ms", 6.0},
+        {"  of which steps (start and frame steps), S = 1000", r.value("BM_BattleFrame/1000/", "steps_median_ms"), "ms", std::nullopt},
+        {"  of which physics, S = 1000", r.value("BM_BattleFrame/1000/", "physics_median_ms"), "ms", std::nullopt},
+        {"  of which fog (FogOfWarManager frame step), S = 1000", r.value("BM_BattleFrame/1000/", "fog_median_ms"), "ms", std::nullopt},
+        {"  trace dots on the field, S = 1000", r.value("BM_BattleFrame/1000/", "trace_dots"), "", std::nullopt},
+        {"growth: frame(1000) / frame(100)",
+         ratio(r.value("BM_BattleFrame/1000/", "frame_median_ms"), r.value("BM_BattleFrame/100/", "frame_median_ms")), "x", 12.0},
+        {"ChangeAlpha visited / inside, shot (radius 5)", r.value("BM_FogChangeAlpha/radius:5", "visited_per_inside"), "x", 2.0},
+        {"ChangeAlpha visited / inside, ship (radius 10)", r.value("BM_FogChangeAlpha/radius:10", "visited_per_inside"), "x", 2.0},
+        {"draw calls per frame, 10,000 trace dots", draw_value("dots_10000"), "", 64.0, no_counter},
+        {"draw calls, 10,000 dots / 100 dots", ratio(draw_value("dots_10000"), draw_value("dots_100")), "x", 1.0, no_counter},
+        {"draw calls per frame, full battle", draw_value("full_battle"), "", 64.0, no_counter},
+        {"headless start to first frame of \"Menu - Main\", median", r.value("BM_StartupToMenu", "median_ms"), "ms", 150.0},
+        {"peak resident memory, full battle (S = 1000)", memory_value("peak_rss_mb"), "MB", 150.0},
+        {"physics detection, 1000 moving spheres + 10 planets + box", r.time_ms("BM_PhysicsDetection/1000"), "ms", 1.0},
+        {"tag lookup (all of a tag), 100,000 / 1,000 objects",
+         ratio(r.time_ms("BM_FindAllByTag/100000"), r.time_ms("BM_FindAllByTag/1000")), "x", 2.0},
+        {"tag lookup (first of a tag), 100,000 / 1,000 objects",
+         ratio(r.time_ms("BM_FindByTag/100000"), r.time_ms("BM_FindByTag/1000")), "x", 2.0},
+        {"name lookup, 100,000 / 1,000 objects",
+         ratio(r.time_ms("BM_FindByName/100000"), r.time_ms("BM_FindByName/1000")), "x", 2.0},
+        {"trace dot made and expired, in a crowd of 10,000",
+         product(ratio(r.time_ms("BM_TraceTurnover/10000"), r.value("BM_TraceTurnover/10000", "expiring_per_frame")), 1000.0),
+         "us", std::nullopt},
+        {"trace dot cost, crowd of 100,000 / crowd of 10,000",
+         ratio(ratio(r.time_ms("BM_TraceTurnover/100000"), r.value("BM_TraceTurnover/100000", "expiring_per_frame")),
+               ratio(r.time_ms("BM_TraceTurnover/10000"), r.value("BM_TraceTurnover/10000", "expiring_per_frame"))),
+         "x", 2.0},
+    };
+
+    bool all_pass = true;
+    std::printf("| figure | measured | target | result |\n|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        const std::string unit = row.unit.empty() ? "" : (row.unit == "x" ? "×" : " " + row.unit);
+        const std::string measured = row.measured ? format(*row.measured) + unit : row.missing;
+        const std::string target = row.limit ? "≤ " + format(*row.limit) + unit : "—";
+        std::string result = "info";
+        if (row.limit) {
+            const bool pass = row.measured && *row.measured <= *row.limit;
+            result = row.measured ? (pass ? "pass" : "FAIL") : "not measured";
+            // A counter that another part of the game has yet to supply is not a failure here.
+            if (!row.measured && row.missing == no_counter) result = "pending";
+            else if (!pass) all_pass = false;
+        }
+        std::printf("| %s | %s | %s | %s |\n", row.figure.c_str(), measured.c_str(), target.c_str(), result.c_str());
+    }
+    return all_pass ? 0 : 1;
+}

@@ -1,0 +1,175 @@
+#include "harness/battle_field.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "content/scenes.hpp"
+#include "engine/json/json.hpp"
+#include "engine/physics/collision_volume.hpp"
+#include "engine/runtime/services.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/app/app_manager.hpp"
+#include "game/app/game_objects_allocator.hpp"
+#include "game/combat/go_bullet_plasma.hpp"
+#include "game/combat/go_spaceship_playable.hpp"
+#include "game/layout/go_obstacle_planet.hpp"
+
+namespace bench {
+
+namespace {
+
+constexpr const char* battle_scene = "Level - Generic";
+constexpr std::int32_t two_players = -2;
+// Bounds the start-up's wait (it waits for nothing but frames headless).
+constexpr int startup_frame_limit = 600;
+// Where shots start: inside the field that the camera shows, between the ships.
+constexpr float spawn_x = 30.0f;
+constexpr float spawn_z_low = -4.0f;
+constexpr float spawn_z_high = 44.0f;
+// Draws per shot or power-up before taking the last candidate anyway.
+constexpr int spot_draw_limit = 64;
+
+[[noreturn]] void fail(const engine::Log& log, const std::string& message) {
+    for (const engine::LogLine& line : log.lines())
+        std::fprintf(stderr, "bench: log, frame %llu: %s\n", static_cast<unsigned long long>(line.frame), line.text.c_str());
+    std::fprintf(stderr, "bench: %s\n", message.c_str());
+    std::exit(1);
+}
+
+// Nine planets in three rows between the ships, sizes as the missions use.
+std::string nine_planet_scenario() {
+    engine::Json planets = engine::Json::array();
+    const float xs[3] = {-18.0f, 0.0f, 18.0f};
+    const float zs[3] = {6.0f, 21.0f, 36.0f};
+    int k = 0;
+    for (float z : zs)
+        for (float x : xs) {
+            const float scale = 0.12f + 0.02f * static_cast<float>(k % 4);
+            const float shift = k % 2 == 0 ? 3.0f : -3.0f;
+            planets.push_back(engine::Json{{"name", "Planet - " + std::to_string(k++)}, {"x", x + shift}, {"z", z}, {"scale", scale}});
+        }
+    engine::Json list = engine::Json::array();
+    list.push_back(engine::Json{{"name", "Bench"}, {"difficulty", 0}, {"planets", planets}});
+    return engine::to_compact_text(engine::Json{{"gamesConfig", list}});
+}
+
+float reach_of(const engine::SceneObject& object) {
+    const auto* volume = object.find<engine::CollisionVolume>();
+    const float radius = volume != nullptr ? volume->radius : 0.0f;
+    return radius * object.local_scale().x;
+}
+
+}  // namespace
+
+BattleField::BattleField(std::uint64_t seed) : m_random(seed + 1) {
+    engine::Services& services = m_engine.services();
+    services.resources = engine::Resources(engine::embedded_resources);
+    services.storage.set_data_folder(m_data.path());
+    services.random.reseed(seed);
+    content::register_scenes(services.scenes);
+    m_data.write("CustomGames.json", nine_planet_scenario());
+    open_battle();
+}
+
+void BattleField::open_battle() {
+    engine::Services& services = m_engine.services();
+    engine::LaunchSettings& launch = services.launch;
+    launch.scene = battle_scene;
+    launch.level = two_players;
+    launch.scenario = 0;
+    launch.dark = true;
+    launch.no_analytics = true;
+    if (!scene().load_now(content::first_scene)) fail(m_engine.services().log, "no start-up scene");
+    for (int frame = 0; frame < startup_frame_limit && scene().active_name() != battle_scene; ++frame) step();
+    if (scene().active_name() != battle_scene) fail(m_engine.services().log, "the start-up did not open the battle");
+    // The battle controller's start step builds the field; planets and ships tag themselves at
+    // their own start steps, in the frame after.
+    step();
+    step();
+    const std::size_t planets = scene().count_with_tag(game::GO_Obstacle_Planet::tag);
+    if (planets != battle_planets) fail(m_engine.services().log, "the battle has " + std::to_string(planets) + " planets");
+    for (int player = 1; player <= 2; ++player) {
+        engine::SceneObject* ship = scene().find_by_tag("Spaceship_Playable_" + std::to_string(player));
+        if (ship == nullptr) fail(m_engine.services().log, "no ship for player " + std::to_string(player));
+        if (auto* volume = ship->find<engine::CollisionVolume>()) volume->set_enabled(false);
+    }
+    engine::SceneObject* fog = scene().find_by_name("FogOfWar");
+    if (fog == nullptr || !fog->active_in_hierarchy()) fail(m_engine.services().log, "the fog is off");
+}
+
+void BattleField::step() {
+    m_engine.services().input.begin_frame();
+    m_engine.step();
+}
+
+bool BattleField::free_spot(engine::vec3 at, float clearance) {
+    for (engine::SceneObject* planet : scene().find_all_by_tag(game::GO_Obstacle_Planet::tag))
+        if (glm::length(at - planet->position()) < reach_of(*planet) + clearance) return false;
+    return true;
+}
+
+void BattleField::fire_one() {
+    // Players take turns, as in the battle; each shot is the firing ship's own ammunition.
+    const int player = 1 + m_fired++ % 2;
+    engine::SceneObject* ship = scene().find_by_tag("Spaceship_Playable_" + std::to_string(player));
+    auto* playable = ship != nullptr ? ship->find<game::GO_Spaceship_Playable>() : nullptr;
+    engine::SceneObject* app = scene().find_by_name("App_Manager");
+    auto* catalogue = app != nullptr ? app->find<game::GameObjectsAllocator>() : nullptr;
+    if (playable == nullptr || catalogue == nullptr || !playable->Ammunition_Type) fail(m_engine.services().log, "no ship to fire from");
+
+    engine::vec3 at(0.0f);
+    for (int draw = 0; draw < spot_draw_limit; ++draw) {
+        at = engine::vec3(m_random.range(-spawn_x, spawn_x), 0.0f, m_random.range(spawn_z_low, spawn_z_high));
+        if (free_spot(at, 1.0f)) break;
+    }
+    // Strength 2 to 8, as a drag gives it; any heading.
+    const float heading = m_random.range(0.0f, 6.2831853f);
+    const float speed = 5.0f * m_random.range(2.0f, 8.0f);
+
+    engine::SceneObject& shot = scene().instantiate(playable->Ammunition_Type, at, engine::vec3(0.0f));
+    auto& plasma = shot.add<game::GO_Bullet_Plasma>();
+    plasma.Speed = engine::vec3(std::cos(heading), 0.0f, std::sin(heading)) * speed;
+    plasma.Shooting_Player = player;
+    const auto colour = static_cast<std::size_t>(playable->Color_Number);
+    if (colour < catalogue->Traces.size()) plasma.Bullet_Trace = catalogue->Traces[colour];
+}
+
+void BattleField::top_up_power_ups() {
+    engine::SceneObject* app = scene().find_by_name("App_Manager");
+    auto* catalogue = app != nullptr ? app->find<game::GameObjectsAllocator>() : nullptr;
+    if (catalogue == nullptr) return;
+    for (const game::PowerUpType& type : catalogue->Power_Up_Types) {
+        const std::string& name = type.Game_Model.root().name;
+        bool present = false;
+        for (engine::SceneObject* p : scene().find_all_by_tag("Power_Up")) present = present || p->name() == name;
+        if (present) continue;
+        engine::vec3 at(0.0f);
+        for (int draw = 0; draw < spot_draw_limit; ++draw) {
+            at = engine::vec3(m_random.range(-25.0f, 25.0f), 0.0f, m_random.range(0.0f, 42.0f));
+            if (free_spot(at, 3.0f)) break;
+        }
+        scene().instantiate(type.Game_Model, at, m_random.rotation());
+    }
+}
+
+void BattleField::keep_in_flight(std::size_t count) {
+    for (std::size_t n = shots_in_flight(); n < count; ++n) fire_one();
+    top_up_power_ups();
+}
+
+std::size_t BattleField::shots_in_flight() {
+    // Shots tag themselves at their start step: the ones fired since the last frame are counted
+    // by their component.
+    std::size_t n = 0;
+    for (engine::SceneObject* o : scene().find_all_by_tag("Untagged"))
+        if (!o->doomed() && o->find<game::GO_Bullet_Plasma>() != nullptr) ++n;
+    for (engine::SceneObject* o : scene().find_all_by_tag("Bullet_Plasma"))
+        if (!o->doomed()) ++n;
+    return n;
+}
+
+std::size_t BattleField::trace_dots() { return scene().count_with_tag("Trace"); }
+
+}  // namespace bench

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/random.hpp"
+#include "engine/runtime/engine.hpp"
+#include "support/temp_folder.hpp"
+
+namespace bench {
+
+/// The planets of the benchmark's battle: a saved scenario of this many planets.
+inline constexpr int battle_planets = 9;
+
+/// The real game, headless, in a two-player battle on a saved layout of nine planets, with the
+/// fog on: the start-up scene opens "Level - Generic" as the command line would, and the battle
+/// controller builds the field from the catalogue's templates.
+///
+/// The benchmark keeps a number of shots in flight by firing new ones between frames, the way a
+/// ship fires (the ship's ammunition template, a GO_Bullet_Plasma with its colour's trace), from
+/// random points of the field in random directions. Their trace dots accumulate for the lifetime
+/// the trace templates give them. It also keeps one power-up of each kind on the field. The
+/// ships' own volumes are switched off, so that no shot ends the round: the battle goes on as
+/// long as the benchmark runs, with the same work per frame.
+class BattleField {
+public:
+    explicit BattleField(std::uint64_t seed = 7);
+
+    engine::Engine& engine() { return m_engine; }
+    engine::Scene& scene() { return m_engine.scene(); }
+
+    /// Fires shots until `count` are in flight, and tops up the power-ups (between frames).
+    void keep_in_flight(std::size_t count);
+    /// One frame, with no input.
+    void step();
+
+    std::size_t shots_in_flight();
+    std::size_t trace_dots();
+
+private:
+    void open_battle();
+    void fire_one();
+    void top_up_power_ups();
+    bool free_spot(engine::vec3 at, float clearance);
+
+    test::TempFolder m_data;  // before the engine, so that it outlives it
+    engine::Engine m_engine;
+    engine::Random m_random;
+    int m_fired = 0;
+};
+
+}  // namespace bench
