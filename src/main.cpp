@@ -2,10 +2,11 @@
 
 #include "content/scenes.hpp"
 #include "engine/runtime/engine.hpp"
+#include "engine/storage/builtin_resources.hpp"
 
 int main(int, char**) {
     engine::Engine engine;
-    engine.services().resources = engine::Resources(engine::embedded_resources);
+    engine.services().resources = engine::builtin_resources();
     content::register_scenes(engine.services().scenes);
     engine.scene().load_now(content::first_scene);
     for (int i = 0; i < 5; ++i) {
