@@ -35,10 +35,14 @@ target_link_libraries(gd-manpage PRIVATE engine)
 gd_apply_warnings(gd-manpage)
 
 set(GD_MANPAGE "${GD_GENERATED_DIR}/gravity-duel.6")
+# Installed compressed, as distributions ship manual pages; -n keeps the name and time out of the
+# gzip header, so the bytes depend on the text alone.
+find_program(GD_GZIP gzip REQUIRED)
 add_custom_command(
-    OUTPUT "${GD_MANPAGE}"
+    OUTPUT "${GD_MANPAGE}" "${GD_MANPAGE}.gz"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${GD_GENERATED_DIR}"
     COMMAND gd-manpage "${GD_MANPAGE}"
+    COMMAND ${GD_GZIP} -9 -n -k -f "${GD_MANPAGE}"
     DEPENDS gd-manpage
     COMMENT "Writing the manual page gravity-duel.6")
 
@@ -46,7 +50,7 @@ add_custom_command(
 set(GD_METAINFO "${GD_GENERATED_DIR}/${GD_APP_ID}.metainfo.xml")
 configure_file(packaging/${GD_APP_ID}.metainfo.xml.in "${GD_METAINFO}" @ONLY)
 
-add_custom_target(desktop-files ALL DEPENDS ${GD_ICON_FILES} "${GD_MANPAGE}")
+add_custom_target(desktop-files ALL DEPENDS ${GD_ICON_FILES} "${GD_MANPAGE}.gz")
 
 # --- install rules -----------------------------------------------------------------------------
 install(TARGETS gravity-duel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -56,5 +60,5 @@ foreach(size IN LISTS GD_ICON_SIZES)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES "${GD_METAINFO}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES "${GD_MANPAGE}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES "${GD_MANPAGE}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -29,7 +29,7 @@ done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/gravity-duel ./usr/share/applications/$app_id.desktop \
-            ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/man/man6/gravity-duel.6; do
+            ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/man/man6/gravity-duel.6.gz; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 for size in "$@"; do

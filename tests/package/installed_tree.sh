@@ -13,7 +13,7 @@ check_tree() {
     local game="$usr/bin/gravity-duel"
     local desktop="$usr/share/applications/$app_id.desktop"
     local metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
-    local manpage="$usr/share/man/man6/gravity-duel.6"
+    local manpage="$usr/share/man/man6/gravity-duel.6.gz"
 
     [ -x "$game" ] || fail "no executable $game"
     for f in "$desktop" "$metainfo" "$manpage"; do [ -s "$f" ] || fail "missing or empty: $f"; done
@@ -63,9 +63,9 @@ check_tree() {
     local help; help=$("$game" --help) || fail "--help failed"
     local rendered
     if command -v groff >/dev/null; then
-        rendered=$(groff -man -Tascii -P-cbou -rLL=200n "$manpage")
+        rendered=$(zcat "$manpage" | groff -man -Tascii -P-cbou -rLL=200n)
     else
-        rendered=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' -e 's/ " " / /' "$manpage")
+        rendered=$(zcat "$manpage" | sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' -e 's/^\.BI "\(.*\) " /\1 /')
     fi
     while read -r name value _; do
         case "$name" in --*) ;; *) continue ;; esac
@@ -76,7 +76,7 @@ check_tree() {
         grep -qF "$file" <<<"$rendered" || fail "the manual page's FILES lack $file"
     done
     if command -v groff >/dev/null; then
-        local warnings; warnings=$(groff -man -ww -z "$manpage" 2>&1)
+        local warnings; warnings=$(zcat "$manpage" | groff -man -ww -z 2>&1)
         [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
     fi
 }

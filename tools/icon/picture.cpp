@@ -121,9 +121,10 @@ void paint_background(Canvas& canvas) {
         },
         [](Point p) { return mix(rgb(0x1b2456), rgb(0x070a1f), p.y); });
 
-    if (canvas.size() < 48) return;  // stars would only be noise at small sizes
-    constexpr std::array<Point, 7> stars{{{0.20, 0.14}, {0.70, 0.18}, {0.88, 0.52}, {0.12, 0.86},
-                                          {0.56, 0.90}, {0.83, 0.90}, {0.38, 0.12}}};
+    // Below 64 px stars would pass for dots of the trail; above, they keep clear of it.
+    if (canvas.size() < 64) return;
+    constexpr std::array<Point, 6> stars{{{0.24, 0.09}, {0.91, 0.13}, {0.07, 0.40}, {0.93, 0.64},
+                                          {0.12, 0.88}, {0.56, 0.93}}};
     for (std::size_t i = 0; i < stars.size(); ++i)
         disc(canvas, stars[i], std::max(i % 2 == 0 ? 0.008 : 0.005, 0.6 * px), rgb(0xdfe8ff, 0.55 + 0.1 * (i % 3)));
 }
