@@ -7,7 +7,7 @@ build=$1 work=$2 app_id=$3 version=$4; shift 4
 source "$(dirname "$0")/installed_tree.sh"
 
 rm -rf "$work" && mkdir -p "$work"
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
     echo "FAIL: cpack failed"
     exit 1

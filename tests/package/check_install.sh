@@ -6,7 +6,7 @@ build=$1 work=$2 app_id=$3 version=$4; shift 4
 source "$(dirname "$0")/installed_tree.sh"
 
 rm -rf "$work" && mkdir -p "$work"
-if ! DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+if ! DESTDIR="$work/stage" "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
     cat "$work/install.log"
     echo "FAIL: cmake --install failed"
     exit 1

@@ -7,7 +7,8 @@ add_test(NAME package.install
 add_test(NAME package.deb
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_deb.sh ${CMAKE_BINARY_DIR}
                  ${CMAKE_CURRENT_BINARY_DIR}/package-deb ${GD_APP_ID} ${PROJECT_VERSION} ${GD_ICON_SIZES})
-set_tests_properties(package.install package.deb PROPERTIES LABELS package TIMEOUT 300)
+set_tests_properties(package.install package.deb PROPERTIES LABELS package TIMEOUT 300
+                     ENVIRONMENT "CMAKE=${CMAKE_COMMAND};CPACK=${CMAKE_CPACK_COMMAND}")
 
 # Reproducible packages need the icon to come out byte for byte the same from every build.
 add_test(NAME package.icon_reproducible
