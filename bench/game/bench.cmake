@@ -1,0 +1,13 @@
+# The game's frame budget: the battle's logic frame, the fog, the start-up.
+add_executable(game_bench
+    ${CMAKE_CURRENT_LIST_DIR}/battle_bench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fog_bench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp
+)
+target_link_libraries(game_bench PRIVATE bench_harness benchmark::benchmark benchmark::benchmark_main)
+gd_apply_warnings(game_bench)
+
+# Peak resident memory of a full battle, in a process of its own so that nothing else counts.
+add_executable(battle_memory ${CMAKE_CURRENT_LIST_DIR}/battle_memory.cpp)
+target_link_libraries(battle_memory PRIVATE bench_harness)
+gd_apply_warnings(battle_memory)
