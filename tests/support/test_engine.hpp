@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime/engine.hpp"
+#include "engine/storage/builtin_resources.hpp"
 
 namespace test {
 
@@ -10,7 +11,7 @@ namespace test {
 class TestEngine {
 public:
     TestEngine() {
-        engine.services().resources = engine::Resources(engine::embedded_resources);
+        engine.services().resources = engine::builtin_resources();
         engine.services().scenes.add("Test", [](engine::Scene&) {});
         engine.scene().load_now("Test");
     }
