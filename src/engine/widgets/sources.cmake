@@ -1,1 +1,4 @@
-target_sources(engine PRIVATE src/engine/widgets/widget_system.cpp)
+target_sources(engine PRIVATE
+    src/engine/widgets/widget_system.cpp
+    src/engine/widgets/widgets.cpp
+)

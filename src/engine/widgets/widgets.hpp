@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -14,6 +15,9 @@ namespace engine {
 /// What a button or toggle runs when pressed.
 using Action = std::function<void()>;
 
+/// A colour as "#RRGGBBAA" text, each channel rounded to 8 bits (the dump's form).
+std::string to_html_color(Color color);
+
 /// The root of a widget tree. Widgets are laid out in UI units of a reference canvas, scaled so
 /// that the reference height fills the screen height (the width follows the aspect ratio).
 class Canvas final : public ComponentOf<Canvas> {
@@ -23,10 +27,13 @@ public:
     /// Canvases with a higher order are drawn over and hit before lower ones.
     int sort_order = 0;
 
+    /// Registers with the scene's widget system.
     void on_create() override;
+    /// Unregisters, if it was registered.
     ~Canvas() override;
     Canvas() = default;
-    Canvas(const Canvas&) = default;
+    /// Copies the settings; a copy is registered only once its own creation step runs.
+    Canvas(const Canvas& other);
     void dump_fields(Json& out) const override;
 
 private:
@@ -52,7 +59,9 @@ public:
         anchor_max = vec2(1.0f);
         size = vec2(0.0f);
     }
+    /// The object's local position.
     vec3 anchored_position() const;
+    /// Sets the object's local position (z included, though layout ignores it).
     void set_anchored_position(vec3 position);
 
     void dump_fields(Json& out) const override;
@@ -136,6 +145,8 @@ public:
     bool hovered = false;
 
     /// Sets the state; turns the other toggles of its group off; runs on_changed if it changed.
+    /// The group's members are the toggles on this object's siblings with the same group; the
+    /// others are switched off (their on_changed runs) before this one's on_changed runs.
     void set_on(bool on);
 
     void dump_fields(Json& out) const override;
@@ -152,7 +163,7 @@ public:
     bool focused = false;
     std::vector<Action> on_end_edit;
 
-    /// Appends typed UTF-8 text within the limit; drops control characters.
+    /// Appends typed UTF-8 text within the limit; drops control characters and malformed bytes.
     void type(std::string_view utf8);
     /// Removes the last code point.
     void backspace();
