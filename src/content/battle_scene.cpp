@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/ui/localized_text.hpp"
 
 namespace content {
 
@@ -172,8 +173,10 @@ SceneObject& build_new_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     button(scene, scenarios, "Next", vec2(1.0f, 0.5f), vec2(-10.0f, 0.0f), vec2(70.0f, 54.0f), ">");
 
     SceneObject& play = button(scene, window, "Play", vec2(1.0f, 0.0f), vec2(-30.0f, 24.0f), vec2(220.0f, 60.0f), "Play");
+    play.find_child("Background/Label")->add<game::LocalizedText>("Play");
     play.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Play_New_Game(); });
     SceneObject& back = button(scene, window, "Back", vec2(0.0f, 0.0f), vec2(30.0f, 24.0f), vec2(220.0f, 60.0f), "Back");
+    back.find_child("Background/Label")->add<game::LocalizedText>("Back");
     back.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Open_Main_Menu(); });
     panel.set_active(false);
     return panel;

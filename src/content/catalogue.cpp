@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "content/art/palette.hpp"
 #include "content/primitive_meshes.hpp"
 #include "content/templates/battle_templates.hpp"
 #include "engine/core/color.hpp"
@@ -117,7 +118,7 @@ void add_ship_classes(game::GameObjectsAllocator& catalogue) {
         entry.Description = classes[c].description;
         entry.Showcase_Position = classes[c].showcase;
         for (int k = 0; k < ship_colour_count; ++k)
-            entry.Spaceships.push_back({ship_colours[k], player_ship_template(ship_colours[k], k, c)});
+            entry.Spaceships.push_back({std::string(art::ship_color_text(k)), player_ship_template(k, c)});
         catalogue.Spaceship_Classes.push_back(std::move(entry));
     }
 }
@@ -131,8 +132,9 @@ void fill_catalogue(game::GameObjectsAllocator& catalogue, const engine::Resourc
     game::BulletClass plasma;
     plasma.Name = "Plasma";
     for (int k = 0; k < ship_colour_count; ++k) {
-        plasma.Bullets.push_back({ship_colours[k], shot_template(ship_colours[k])});
-        catalogue.Traces.push_back(trace_template(ship_colours[k]));
+        // The colour texts are the art's, so that a panel tinted with one matches the ship.
+        plasma.Bullets.push_back({std::string(art::ship_color_text(k)), shot_template(k)});
+        catalogue.Traces.push_back(trace_template(k));
     }
     const ObjectTemplate computer_ammunition = plasma.Bullets[4].Game_Model;
     catalogue.Bullet_Classes.push_back(std::move(plasma));
@@ -140,9 +142,9 @@ void fill_catalogue(game::GameObjectsAllocator& catalogue, const engine::Resourc
     std::vector<engine::MaterialPtr> surfaces = planet_materials();
     catalogue.Obstacle_Types.push_back({"Planet", planet(surfaces.front(), meshes), std::move(surfaces)});
 
-    catalogue.Power_Up_Types.push_back({"Health", power_up_template("health", "#4CFF7A")});
-    catalogue.Power_Up_Types.push_back({"Double shot", power_up_template("Bullet", "#FFC640")});
-    catalogue.Power_Up_Types.push_back({"No trace", power_up_template("NoTrace", "#7AB8FF")});
+    catalogue.Power_Up_Types.push_back({"Health", power_up_template("health")});
+    catalogue.Power_Up_Types.push_back({"Double shot", power_up_template("Bullet")});
+    catalogue.Power_Up_Types.push_back({"No trace", power_up_template("NoTrace")});
 
     catalogue.Enemy_Spaceships.push_back(computer_ship_template(computer_ammunition));
     catalogue.Backgrounds = backgrounds();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/rigid_body.hpp"
+#include "engine/storage/builtin_resources.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
@@ -16,7 +17,7 @@ constexpr const char* battle_scene = "Level - Generic";
 }  // namespace
 
 BattleGame::BattleGame(std::uint64_t seed) {
-    services().resources = engine::Resources(engine::embedded_resources);
+    services().resources = engine::builtin_resources();
     services().storage.set_data_folder(data.path());
     services().random.reseed(seed);
     content::register_scenes(services().scenes);
