@@ -15,7 +15,7 @@ void BM_TraceTurnover(benchmark::State& state) {
     const auto crowd = static_cast<int>(state.range(0));
     const int per_frame = crowd / lifetime_frames;
     test::TestEngine t;
-    const engine::ObjectTemplate dot = content::trace_template("#FF4040");
+    const engine::ObjectTemplate dot = content::trace_template(0);
     auto spawn = [&] {
         for (int i = 0; i < per_frame; ++i) t.scene().instantiate(dot, engine::vec3(0.0f), engine::vec3(0.0f)).set_tag("Trace");
     };

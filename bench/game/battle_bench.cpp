@@ -1,6 +1,7 @@
 // The logic frame of a full two-player battle: nine planets, S shots in flight whose trace dots
 // accumulate, fog on, power-ups on. One iteration is one frame; the shots are topped up between
-// frames, outside the timed part.
+// frames, outside the timed part. The frame's time is the processor time of the thread (one
+// core); its wall time is shown beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,12 @@ using clock_type = std::chrono::steady_clock;
 constexpr int warm_up_frames = 420;
 constexpr int measured_frames = 240;
 
+float fog_us(const engine::FrameTiming& timing) {
+    for (const auto& [type, us] : timing.by_type)
+        if (type == "FogOfWarManager") return us;
+    return 0.0f;
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     const auto shots = static_cast<std::size_t>(state.range(0));
     bench::BattleField field;
@@ -25,23 +32,38 @@ void BM_BattleFrame(benchmark::State& state) {
         field.keep_in_flight(shots);
         field.step();
     }
-    bench::FrameStats frames;
+    bench::FrameStats frames, walls, steps, physics, fog;
     frames.reserve(measured_frames);
     double dots = 0.0;
+    double shots_flying = 0.0;
     for (auto _ : state) {
         field.keep_in_flight(shots);
+        shots_flying += static_cast<double>(field.shots_in_flight());
         const auto began = clock_type::now();
+        const double cpu_began = bench::thread_seconds();
         field.step();
+        const double cpu_spent = bench::thread_seconds() - cpu_began;
         const auto spent = clock_type::now() - began;
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        frames.add(std::chrono::duration_cast<std::chrono::nanoseconds>(spent));
+        state.SetIterationTime(cpu_spent);
+        frames.add_ms(cpu_spent * 1e3);
+        walls.add(std::chrono::duration_cast<std::chrono::nanoseconds>(spent));
+        // The scene's own phase times are wall times: on a busy machine they read a little high.
+        const engine::FrameTiming& timing = field.scene().last_frame_timing();
+        steps.add_ms((timing.start_steps_us + timing.frame_steps_us) * 1e-3);
+        physics.add_ms(timing.physics_us * 1e-3);
+        fog.add_ms(fog_us(timing) * 1e-3);
         dots += static_cast<double>(field.trace_dots());
     }
     state.counters["frame_median_ms"] = frames.median_ms();
     state.counters["frame_p90_ms"] = frames.quantile_ms(0.9);
+    state.counters["frame_wall_median_ms"] = walls.median_ms();
+    state.counters["steps_median_ms"] = steps.median_ms();
+    state.counters["physics_median_ms"] = physics.median_ms();
+    state.counters["fog_median_ms"] = fog.median_ms();
+    state.counters["shots"] = shots_flying / static_cast<double>(frames.size());
     state.counters["trace_dots"] = dots / static_cast<double>(frames.size());
     state.counters["objects"] = static_cast<double>(field.scene().object_count());
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(1000)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(700)->Arg(1000)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

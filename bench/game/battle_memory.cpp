@@ -32,7 +32,7 @@ double peak_resident_mb() {
 int main(int argc, char** argv) {
     const long requested = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
     if (requested < 1 || requested > 100000) {
-        std::fprintf(stderr, "gd_battle_memory: the number of shots must be 1 to 100000, not \"%s\"\n", argv[1]);
+        std::fprintf(stderr, "battle_memory: the number of shots must be 1 to 100000, not \"%s\"\n", argv[1]);
         return 2;
     }
     const auto shots = static_cast<std::size_t>(requested);

@@ -11,3 +11,8 @@ gd_apply_warnings(game_bench)
 add_executable(battle_memory ${CMAKE_CURRENT_LIST_DIR}/battle_memory.cpp)
 target_link_libraries(battle_memory PRIVATE bench_harness)
 gd_apply_warnings(battle_memory)
+
+# A frame-by-frame digest of the benchmark's battle, to show that an optimisation changed nothing.
+add_executable(battle_digest ${CMAKE_CURRENT_LIST_DIR}/battle_digest.cpp)
+target_link_libraries(battle_digest PRIVATE bench_harness)
+gd_apply_warnings(battle_digest)

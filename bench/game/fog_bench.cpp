@@ -1,6 +1,7 @@
 // FogOfWarManager::ChangeAlpha as the frame step calls it: one circle of a shot (radius 5) or a
 // ship (radius 10) at random places on the battle's fog plane. The figure is how many vertices a
-// call looks at for each vertex that lies inside its circle.
+// call looks at for each vertex that lies inside its circle, on a closed fog (where the call has
+// the most to do). Times are of the calling thread's processor.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/fog/fog_of_war_manager.hpp"
+#include "harness/frame_stats.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -18,6 +20,7 @@ constexpr int places = 256;
 
 void BM_FogChangeAlpha(benchmark::State& state) {
     const bool ship = state.range(0) == 10;
+    const bool closed = state.range(1) == 1;
     const float radius = static_cast<float>(state.range(0));
     test::TestEngine t;
     engine::Scene& scene = t.scene();
@@ -53,9 +56,13 @@ void BM_FogChangeAlpha(benchmark::State& state) {
     std::size_t within = 0;
     int k = 0;
     for (auto _ : state) {
+        // A closed fog each time, so that every call does the whole work of a first visit.
+        if (closed) fog.Initialize();
         mover.set_position(at[k]);
+        const double began = bench::thread_seconds();
         // With no ship on the field, the frame step makes exactly the one call for the mover.
         fog.on_frame();
+        state.SetIterationTime(bench::thread_seconds() - began);
         visited += fog.last_visited();
         within += inside[k];
         k = (k + 1) % places;
@@ -63,6 +70,14 @@ void BM_FogChangeAlpha(benchmark::State& state) {
     state.counters["visited_per_inside"] = within > 0 ? static_cast<double>(visited) / static_cast<double>(within) : 0.0;
     state.counters["vertices"] = static_cast<double>(fog.vertex_count());
 }
-BENCHMARK(BM_FogChangeAlpha)->ArgName("radius")->Arg(5)->Arg(10);
+// radius 5: a shot, 10: a ship; closed 1: every call on a closed fog, 0: on the fog as the
+// calls before left it.
+BENCHMARK(BM_FogChangeAlpha)
+    ->ArgNames({"radius", "closed"})
+    ->Args({5, 1})
+    ->Args({10, 1})
+    ->Args({5, 0})
+    ->Iterations(4096)
+    ->UseManualTime();
 
 }  // namespace

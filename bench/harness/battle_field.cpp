@@ -24,10 +24,20 @@ constexpr const char* battle_scene = "Level - Generic";
 constexpr std::int32_t two_players = -2;
 // Bounds the start-up's wait (it waits for nothing but frames headless).
 constexpr int startup_frame_limit = 600;
-// Where shots start: inside the field that the camera shows, between the ships.
-constexpr float spawn_x = 30.0f;
-constexpr float spawn_z_low = -4.0f;
-constexpr float spawn_z_high = 44.0f;
+// The stream of shots: from the left end of the field across it, at the speed of a shot of
+// middle strength, each a little off the straight line. Shots of one stream seldom meet, so that
+// nearly every shot flies until it leaves the field or meets a planet or a power-up.
+constexpr float stream_x_low = -46.0f;
+constexpr float stream_x_high = -30.0f;
+constexpr float stream_z_low = -6.0f;
+constexpr float stream_z_high = 46.0f;
+constexpr float stream_speed = 30.0f;
+constexpr float stream_spread = 0.05f;  // radians either side
+constexpr float shot_clearance = 1.2f;
+// Shots fired in one frame at most.
+constexpr std::size_t shots_per_frame = 28;
+// Power-ups come back once a second of game clock after they were taken.
+constexpr int power_up_frames = 60;
 // Draws per shot or power-up before taking the last candidate anyway.
 constexpr int spot_draw_limit = 64;
 
@@ -104,6 +114,12 @@ void BattleField::step() {
     m_engine.step();
 }
 
+bool BattleField::clear_of_shots(engine::vec3 at) const {
+    for (engine::vec3 other : m_near_start)
+        if (glm::length(at - other) < shot_clearance) return false;
+    return true;
+}
+
 bool BattleField::free_spot(engine::vec3 at, float clearance) {
     for (engine::SceneObject* planet : scene().find_all_by_tag(game::GO_Obstacle_Planet::tag))
         if (glm::length(at - planet->position()) < reach_of(*planet) + clearance) return false;
@@ -121,16 +137,15 @@ void BattleField::fire_one() {
 
     engine::vec3 at(0.0f);
     for (int draw = 0; draw < spot_draw_limit; ++draw) {
-        at = engine::vec3(m_random.range(-spawn_x, spawn_x), 0.0f, m_random.range(spawn_z_low, spawn_z_high));
-        if (free_spot(at, 1.0f)) break;
+        at = engine::vec3(m_random.range(stream_x_low, stream_x_high), 0.0f, m_random.range(stream_z_low, stream_z_high));
+        if (clear_of_shots(at)) break;
     }
-    // Strength 2 to 8, as a drag gives it; any heading.
-    const float heading = m_random.range(0.0f, 6.2831853f);
-    const float speed = 5.0f * m_random.range(2.0f, 8.0f);
-
+    const float heading = m_random.range(-stream_spread, stream_spread);
     engine::SceneObject& shot = scene().instantiate(playable->Ammunition_Type, at, engine::vec3(0.0f));
+    m_shots.push_back(shot.id());
+    m_near_start.push_back(at);
     auto& plasma = shot.add<game::GO_Bullet_Plasma>();
-    plasma.Speed = engine::vec3(std::cos(heading), 0.0f, std::sin(heading)) * speed;
+    plasma.Speed = engine::vec3(std::cos(heading), 0.0f, std::sin(heading)) * stream_speed;
     plasma.Shooting_Player = player;
     const auto colour = static_cast<std::size_t>(playable->Color_Number);
     if (colour < catalogue->Traces.size()) plasma.Bullet_Trace = catalogue->Traces[colour];
@@ -155,19 +170,23 @@ void BattleField::top_up_power_ups() {
 }
 
 void BattleField::keep_in_flight(std::size_t count) {
-    for (std::size_t n = shots_in_flight(); n < count; ++n) fire_one();
-    top_up_power_ups();
+    // A full stream builds up over the first seconds, as a volley would.
+    const std::size_t flying = shots_in_flight();
+    // Only shots still near the start of the stream can be in a new one's way.
+    m_near_start.clear();
+    for (engine::ObjectId id : m_shots)
+        if (const engine::SceneObject* shot = scene().find(id); shot->position().x < stream_x_high + shot_clearance)
+            m_near_start.push_back(shot->position());
+    for (std::size_t n = flying; n < count && n < flying + shots_per_frame; ++n) fire_one();
+    if (m_calls++ % power_up_frames == 0) top_up_power_ups();
 }
 
 std::size_t BattleField::shots_in_flight() {
-    // Shots tag themselves at their start step: the ones fired since the last frame are counted
-    // by their component.
-    std::size_t n = 0;
-    for (engine::SceneObject* o : scene().find_all_by_tag("Untagged"))
-        if (!o->doomed() && o->find<game::GO_Bullet_Plasma>() != nullptr) ++n;
-    for (engine::SceneObject* o : scene().find_all_by_tag("Bullet_Plasma"))
-        if (!o->doomed()) ++n;
-    return n;
+    std::erase_if(m_shots, [&](engine::ObjectId id) {
+        const engine::SceneObject* shot = scene().find(id);
+        return shot == nullptr || shot->doomed();
+    });
+    return m_shots.size();
 }
 
 std::size_t BattleField::trace_dots() { return scene().count_with_tag("Trace"); }

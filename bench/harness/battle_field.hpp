@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/random.hpp"
 #include "engine/runtime/engine.hpp"
@@ -17,11 +18,11 @@ inline constexpr int battle_planets = 9;
 /// controller builds the field from the catalogue's templates.
 ///
 /// The benchmark keeps a number of shots in flight by firing new ones between frames, the way a
-/// ship fires (the ship's ammunition template, a GO_Bullet_Plasma with its colour's trace), from
-/// random points of the field in random directions. Their trace dots accumulate for the lifetime
-/// the trace templates give them. It also keeps one power-up of each kind on the field. The
-/// ships' own volumes are switched off, so that no shot ends the round: the battle goes on as
-/// long as the benchmark runs, with the same work per frame.
+/// ship fires (the ship's ammunition template, a GO_Bullet_Plasma with its colour's trace), in a
+/// stream across the field that bends round the planets. Their trace dots accumulate for the
+/// lifetime the trace templates give them. A power-up of each kind comes back a second after it
+/// was taken. The ships' own volumes are switched off, so that no shot ends the round: the battle
+/// goes on as long as the benchmark runs, with the same work per frame.
 class BattleField {
 public:
     explicit BattleField(std::uint64_t seed = 7);
@@ -29,7 +30,8 @@ public:
     engine::Engine& engine() { return m_engine; }
     engine::Scene& scene() { return m_engine.scene(); }
 
-    /// Fires shots until `count` are in flight, and tops up the power-ups (between frames).
+    /// Fires shots until `count` are in flight (a few each frame at most), and tops up the
+    /// power-ups (between frames).
     void keep_in_flight(std::size_t count);
     /// One frame, with no input.
     void step();
@@ -42,11 +44,15 @@ private:
     void fire_one();
     void top_up_power_ups();
     bool free_spot(engine::vec3 at, float clearance);
+    bool clear_of_shots(engine::vec3 at) const;
 
     test::TempFolder m_data;  // before the engine, so that it outlives it
     engine::Engine m_engine;
     engine::Random m_random;
     int m_fired = 0;
+    int m_calls = 0;
+    std::vector<engine::ObjectId> m_shots;  // fired by the benchmark, some gone since
+    std::vector<engine::vec3> m_near_start;  // shots near the start of the stream
 };
 
 }  // namespace bench

@@ -1,9 +1,17 @@
 #include "harness/frame_stats.hpp"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace bench {
+
+double thread_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double FrameStats::quantile_ms(double fraction) const {
     if (m_samples.empty()) return 0.0;

@@ -5,6 +5,10 @@
 
 namespace bench {
 
+/// Processor time of the calling thread, in seconds: the cost of work on one core, which other
+/// programs on a busy machine do not inflate the way they inflate wall time.
+double thread_seconds();
+
 /// Wall times of single frames (or calls), for a median that one slow outlier cannot move.
 class FrameStats {
 public:

@@ -1,9 +1,9 @@
-// Prints the table of performance figures against their targets from the JSON results of
-// gd_bench (Google Benchmark's --benchmark_out) and gd_battle_memory, and optionally a JSON
-// object with the window's draw-call counts. Exit status 1 when a figure misses its target or is
-// missing, 2 on bad input.
+// Prints the table of performance figures against their targets from the JSON results of the
+// benchmark programs (Google Benchmark's --benchmark_out), of battle_memory and, where a display
+// was there to run it, of draw_calls. Exit status 1 when a figure misses its target or was not
+// measured, 2 on bad input.
 //
-//     gd_bench_table BENCH.json MEMORY.json [DRAW_CALLS.json]
+//     bench_table --bench A.json [--bench B.json …] --memory MEMORY.json [--draw-calls DRAWS.json]
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -21,12 +21,12 @@ using nlohmann::json;
 std::optional<json> read_json(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        std::fprintf(stderr, "gd_bench_table: cannot read %s\n", path.c_str());
+        std::fprintf(stderr, "bench_table: cannot read %s\n", path.c_str());
         return std::nullopt;
     }
     json parsed = json::parse(in, nullptr, false);
     if (parsed.is_discarded()) {
-        std::fprintf(stderr, "gd_bench_table: %s is not JSON\n", path.c_str());
+        std::fprintf(stderr, "bench_table: %s is not JSON\n", path.c_str());
         return std::nullopt;
     }
     return parsed;
@@ -34,12 +34,14 @@ std::optional<json> read_json(const std::string& path) {
 
 class Results {
 public:
-    explicit Results(json bench) : m_bench(std::move(bench)) {}
+    void add(const json& bench) {
+        if (!bench.contains("benchmarks") || !bench["benchmarks"].is_array()) return;
+        for (const json& r : bench["benchmarks"]) m_runs.push_back(r);
+    }
 
     /// The run whose name starts with `prefix` ("BM_BattleFrame/50/").
     const json* run(const std::string& prefix) const {
-        if (!m_bench.contains("benchmarks")) return nullptr;
-        for (const json& r : m_bench["benchmarks"])
+        for (const json& r : m_runs)
             if (r.value("name", "").rfind(prefix, 0) == 0 && r.value("run_type", "iteration") == "iteration") return &r;
         return nullptr;
     }
@@ -58,7 +60,7 @@ public:
     }
 
 private:
-    json m_bench;
+    std::vector<json> m_runs;
 };
 
 std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {
@@ -92,15 +94,22 @@ std::string format(double v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: gd_bench_table BENCH.json MEMORY.json [DRAW_CALLS.json]\n");
-        return 2;
+    Results r;
+    std::optional<json> memory = json::object();
+    std::optional<json> draws = json::object();
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc || (flag != "--bench" && flag != "--memory" && flag != "--draw-calls")) {
+            std::fprintf(stderr, "usage: bench_table --bench A.json [--bench B.json ...] --memory MEMORY.json "
+                                 "[--draw-calls DRAWS.json]\n");
+            return 2;
+        }
+        std::optional<json> read = read_json(argv[++i]);
+        if (!read) return 2;
+        if (flag == "--bench") r.add(*read);
+        else if (flag == "--memory") memory = std::move(read);
+        else draws = std::move(read);
     }
-    std::optional<json> bench = read_json(argv[1]);
-    std::optional<json> memory = read_json(argv[2]);
-    std::optional<json> draws = argc == 4 ? read_json(argv[3]) : std::optional<json>(json::object());
-    if (!bench || !memory || !draws) return 2;
-    const Results r(std::move(*bench));
     auto memory_value = [&](const char* key) -> std::optional<double> {
         if (!memory->contains(key) || !(*memory)[key].is_number()) return std::nullopt;
         return (*memory)[key].get<double>();
@@ -109,7 +118,7 @@ int main(int argc, char** argv) {
         if (!draws->contains(key) || !(*draws)[key].is_number()) return std::nullopt;
         return (*draws)[key].get<double>();
     };
-    const std::string no_counter = "no draw-call counter in this build";
+    const std::string no_counter = "not run (no display)";
 
     std::vector<Row> rows = {
         {"battle logic frame, median, S = 50", r.value("BM_BattleFrame/50/", "frame_median_ms"), "ms", 1.0},
@@ -121,8 +130,8 @@ int main(int argc, char** argv) {
         {"  trace dots on the field, S = 1000", r.value("BM_BattleFrame/1000/", "trace_dots"), "", std::nullopt},
         {"growth: frame(1000) / frame(100)",
          ratio(r.value("BM_BattleFrame/1000/", "frame_median_ms"), r.value("BM_BattleFrame/100/", "frame_median_ms")), "x", 12.0},
-        {"ChangeAlpha visited / inside, shot (radius 5)", r.value("BM_FogChangeAlpha/radius:5", "visited_per_inside"), "x", 2.0},
-        {"ChangeAlpha visited / inside, ship (radius 10)", r.value("BM_FogChangeAlpha/radius:10", "visited_per_inside"), "x", 2.0},
+        {"ChangeAlpha visited / inside, shot (radius 5)", r.value("BM_FogChangeAlpha/radius:5/closed:1", "visited_per_inside"), "x", 2.0},
+        {"ChangeAlpha visited / inside, ship (radius 10)", r.value("BM_FogChangeAlpha/radius:10/closed:1", "visited_per_inside"), "x", 2.0},
         {"draw calls per frame, 10,000 trace dots", draw_value("dots_10000"), "", 64.0, no_counter},
         {"draw calls, 10,000 dots / 100 dots", ratio(draw_value("dots_10000"), draw_value("dots_100")), "x", 1.0, no_counter},
         {"draw calls per frame, full battle", draw_value("full_battle"), "", 64.0, no_counter},
@@ -154,8 +163,9 @@ int main(int argc, char** argv) {
         if (row.limit) {
             const bool pass = row.measured && *row.measured <= *row.limit;
             result = row.measured ? (pass ? "pass" : "FAIL") : "not measured";
-            // A counter that another part of the game has yet to supply is not a failure here.
-            if (!row.measured && row.missing == no_counter) result = "pending";
+            // Without a display the window's figures cannot be taken; that is no failure of the
+            // code.
+            if (!row.measured && row.missing == no_counter) result = "skipped";
             else if (!pass) all_pass = false;
         }
         std::printf("| %s | %s | %s | %s |\n", row.figure.c_str(), measured.c_str(), target.c_str(), result.c_str());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/battle_pause_control.hpp"
+#include "content/fog_plane.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
@@ -72,6 +73,8 @@ void build_field(engine::Scene& scene) {
     camera.set_position(vec3(0.0f, 60.0f, 20.0f));
     camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
     camera.add<engine::Camera>().field_of_view = 50.0f;
+    // The fog of dark battles; the battle controller shows it only in those.
+    build_fog_of_war(scene, camera);
 
     // The camera sees x from about -50 to 50 and z from -8 to 48; a shot leaves the field a few
     // units past the edge of the screen.

@@ -53,6 +53,8 @@ engine::SceneObject& build_fog_of_war(engine::Scene& scene, engine::SceneObject&
     material->color = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
     plane.add<engine::MeshRenderer>(fog_lattice(), material);
     auto& fog = main_camera.add<game::FogOfWarManager>();
+    // Its share of the frame is a figure of the state dump.
+    scene.time_frame_steps_of(fog.type_name());
     fog.m_fogOfWarPlane = &plane;
     return plane;
 }

@@ -106,6 +106,10 @@ struct PhysicsWorld::Impl {
     std::vector<Contact> contacts;  // buffered until take_contacts()
 
     Impl() {
+        // Every volume moves its leaf of the broadphase tree each frame. Left to itself, each
+        // move also queries both trees for new pairs at once; deferred, one tree-against-tree
+        // pass per detection finds the same pairs for all of them.
+        broadphase.m_deferedcollide = true;
         box_sphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphere_box);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &box_sphere);

@@ -71,6 +71,19 @@ const Component* find_by_type_name(const std::vector<SceneObject*>& objects, std
     return nullptr;
 }
 
+Json timing_json(const FrameTiming& timing) {
+    Json by_type = Json::object();
+    for (const auto& [type, us] : timing.by_type) by_type[type] = us;
+    return Json{{"widgets_us", timing.widgets_us},
+                {"start_steps_us", timing.start_steps_us},
+                {"frame_steps_us", timing.frame_steps_us},
+                {"steps_us", timing.start_steps_us + timing.frame_steps_us},
+                {"physics_us", timing.physics_us},
+                {"end_of_frame_us", timing.end_of_frame_us},
+                {"total_us", timing.total_us},
+                {"frame_steps_by_type_us", std::move(by_type)}};
+}
+
 Json log_json(const Log& log) {
     Json lines = Json::array();
     for (const LogLine& line : log.lines())
@@ -99,7 +112,8 @@ Json dump_state(const Scene& scene, const FrameCost& cost) {
     out["log_dropped"] = services.log.dropped();
     out["frame_cost"] = Json{{"last_step_us", cost.last_step_us},
                              {"max_step_us", cost.max_step_us},
-                             {"mean_step_us", cost.mean_step_us}};
+                             {"mean_step_us", cost.mean_step_us},
+                             {"last_frame", timing_json(scene.last_frame_timing())}};
     return out;
 }
 

@@ -22,7 +22,9 @@ struct FrameCost {
 /// scene name; the fields of the first "AppManager" and "GameManager" components (null when
 /// there is none); every object in creation order with its path, name, tag, active flags, world
 /// position, world rotation (Euler degrees), scale and components (type name → fields; a second
-/// component of one type on an object is "Type#2"); the kept log lines; and the frame cost.
+/// component of one type on an object is "Type#2"); the kept log lines; and the frame cost:
+/// the driver's step times, and the last frame's phases from the scene (widgets, start and frame
+/// steps, physics, end of frame, and the frame steps of the component types the scene times).
 /// Every float reads back as the same 32-bit value.
 Json dump_state(const Scene& scene, const FrameCost& cost);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/json/json.hpp"
 
@@ -57,8 +58,14 @@ public:
 
 protected:
     Component() = default;
-    Component(const Component& other) : m_enabled(other.m_enabled) {}
+    Component(const Component& other)
+        : m_enabled(other.m_enabled), m_has_frame_step(other.m_has_frame_step), m_type_key(other.m_type_key) {}
     Component& operator=(const Component&) = delete;
+    /// Set by ComponentOf for a type that keeps the empty on_frame: the scene then leaves it out
+    /// of the frame steps (tens of thousands of trace dots have none).
+    void set_has_frame_step(bool has) { m_has_frame_step = has; }
+    /// Set by ComponentOf: what SceneObject::find compares for a final component type.
+    void set_type_key(const void* key) { m_type_key = key; }
 
 private:
     friend class SceneObject;
@@ -67,17 +74,41 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     bool m_removed = false;
+    bool m_has_frame_step = true;
+    const void* m_type_key = nullptr;       // ComponentOf<T>::type_key() of its own type
+    std::int32_t m_timing_slot = -1;       // which timed type it counts for, or none
     std::uint64_t m_sequence = 0;          // creation order within the scene
     std::size_t m_registry_index = 0;     // position in the scene's component list
+    std::size_t m_stepper_index = 0;      // position in the scene's list of frame steps
+    std::size_t m_unstarted_index = 0;    // position in the scene's list of start steps to come
 };
 
-/// Supplies clone() for a component type T by copying it.
+/// Supplies clone() for a component type T by copying it, tells the scene whether T has a frame
+/// step of its own, and gives T a key of its own for fast lookups.
 template <class T>
 class ComponentOf : public Component {
 public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    /// Carried by every component made as a T, and by no other.
+    static const void* type_key() { return &s_key; }
+
+protected:
+    // T, or a base of T, declares on_frame exactly when &T::on_frame is not Component's own.
+    ComponentOf() {
+        set_has_frame_step(!std::is_same_v<decltype(&T::on_frame), void (Component::*)()>);
+        set_type_key(type_key());
+    }
+    ComponentOf(const ComponentOf& other) = default;
+
+private:
+    static inline const char s_key = 0;
 };
+
+/// True for a component type that nothing derives from: a component is a T exactly when it
+/// carries T's key, which is cheaper to compare than a dynamic_cast.
+template <class T>
+inline constexpr bool has_exact_key = std::is_final_v<T> && std::is_base_of_v<ComponentOf<T>, T>;
 
 }  // namespace engine

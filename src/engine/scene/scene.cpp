@@ -1,8 +1,9 @@
 #include "engine/scene/scene.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
-#include <unordered_set>
+#include <typeinfo>
 
 #include "engine/runtime/services.hpp"
 
@@ -34,8 +35,8 @@ SceneObject& Scene::allocate(std::string name) {
     slot.object.reset(new SceneObject(*this, id, m_next_sequence++, std::move(name)));
     ++m_live_count;
     SceneObject& object = *slot.object;
-    index_insert(m_by_name, object.m_name, &object);
-    index_insert(m_by_tag, object.m_tag, &object);
+    m_by_name.insert(object.m_name, object);
+    m_by_tag.insert(object.m_tag, object);
     return object;
 }
 
@@ -86,9 +87,28 @@ void Scene::register_component(Component& component) {
     component.m_sequence = m_next_sequence++;
     component.m_registry_index = m_components.size();
     m_components.push_back(&component);
+    if (component.m_has_frame_step) {
+        component.m_stepper_index = m_steppers.size();
+        m_steppers.push_back(&component);
+    }
+    component.m_unstarted_index = m_unstarted.size();
+    m_unstarted.push_back(&component);
+    component.m_timing_slot = m_timing.by_type.empty() ? -1 : timing_slot_of(component);
 }
 
-void Scene::unregister_component(Component& component) { m_components[component.m_registry_index] = nullptr; }
+void Scene::unregister_component(Component& component) {
+    m_components[component.m_registry_index] = nullptr;
+    ++m_component_holes;
+    if (component.m_has_frame_step) {
+        m_steppers[component.m_stepper_index] = nullptr;
+        ++m_stepper_holes;
+    }
+    // A started component has already left the list of start steps to come.
+    if (!component.m_started) {
+        m_unstarted[component.m_unstarted_index] = nullptr;
+        m_unstarted_holes = true;
+    }
+}
 
 void Scene::destroy(SceneObject& object) {
     if (object.m_doomed) return;
@@ -137,49 +157,40 @@ bool passes(const SceneObject* object, Search search) {
 }  // namespace
 
 SceneObject* Scene::find_by_name(std::string_view name, Search search) const {
-    auto it = m_by_name.find(std::string(name));
-    if (it == m_by_name.end()) return nullptr;
-    for (SceneObject* o : it->second)
-        if (passes(o, search)) return o;
-    return nullptr;
+    return m_by_name.find_first(name, [search](const SceneObject& o) { return passes(&o, search); });
 }
 
 SceneObject* Scene::find_by_tag(std::string_view tag, Search search) const {
-    auto it = m_by_tag.find(std::string(tag));
-    if (it == m_by_tag.end()) return nullptr;
-    for (SceneObject* o : it->second)
-        if (passes(o, search)) return o;
-    return nullptr;
+    return m_by_tag.find_first(tag, [search](const SceneObject& o) { return passes(&o, search); });
 }
 
 std::vector<SceneObject*> Scene::find_all_by_tag(std::string_view tag, Search search) const {
     std::vector<SceneObject*> out;
-    auto it = m_by_tag.find(std::string(tag));
-    if (it == m_by_tag.end()) return out;
-    out.reserve(it->second.size());
-    for (SceneObject* o : it->second)
-        if (passes(o, search)) out.push_back(o);
+    out.reserve(m_by_tag.count(tag));
+    m_by_tag.for_each(tag, [&](SceneObject& o) {
+        if (passes(&o, search)) out.push_back(&o);
+    });
     return out;
 }
 
 std::size_t Scene::count_with_tag(std::string_view tag, Search search) const {
-    auto it = m_by_tag.find(std::string(tag));
-    if (it == m_by_tag.end()) return 0;
-    if (search == Search::all) return it->second.size();
-    return static_cast<std::size_t>(
-        std::count_if(it->second.begin(), it->second.end(), [](SceneObject* o) { return o->active_in_hierarchy(); }));
+    if (search == Search::all) return m_by_tag.count(tag);
+    std::size_t n = 0;
+    m_by_tag.for_each(tag, [&](const SceneObject& o) { n += o.active_in_hierarchy() ? 1 : 0; });
+    return n;
 }
 
 SceneObject* Scene::find_path(std::string_view path, Search search) const {
     std::size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    auto it = m_by_name.find(std::string(first));
-    if (it == m_by_name.end()) return nullptr;
-    for (SceneObject* candidate : it->second)
-        if (SceneObject* found = candidate->find_child(rest); found != nullptr && passes(found, search))
-            return found;
-    return nullptr;
+    SceneObject* found = nullptr;
+    m_by_name.find_first(first, [&](const SceneObject& candidate) {
+        SceneObject* at = candidate.find_child(rest);
+        if (at != nullptr && passes(at, search)) found = at;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<SceneObject*> Scene::objects() const {
@@ -191,28 +202,14 @@ std::vector<SceneObject*> Scene::objects() const {
     return out;
 }
 
-void Scene::index_insert(Index& index, const std::string& key, SceneObject* object) {
-    std::vector<SceneObject*>& list = index[key];
-    auto at = std::upper_bound(list.begin(), list.end(), object->m_sequence,
-                               [](std::uint64_t seq, SceneObject* o) { return seq < o->m_sequence; });
-    list.insert(at, object);
-}
-
-void Scene::index_erase(Index& index, const std::string& key, SceneObject* object) {
-    auto it = index.find(key);
-    if (it == index.end()) return;
-    std::erase(it->second, object);
-    if (it->second.empty()) index.erase(it);
-}
-
 void Scene::renamed(SceneObject& object, const std::string& old_name) {
-    index_erase(m_by_name, old_name, &object);
-    index_insert(m_by_name, object.m_name, &object);
+    m_by_name.erase(old_name, object);
+    m_by_name.insert(object.m_name, object);
 }
 
 void Scene::retagged(SceneObject& object, const std::string& old_tag) {
-    index_erase(m_by_tag, old_tag, &object);
-    index_insert(m_by_tag, object.m_tag, &object);
+    m_by_tag.erase(old_tag, object);
+    m_by_tag.insert(object.m_tag, object);
 }
 
 // --- scenes ------------------------------------------------------------------------------------
@@ -246,50 +243,105 @@ void Scene::perform_load() {
 
 // --- the frame ---------------------------------------------------------------------------------
 
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+float microseconds(WallClock::time_point from, WallClock::time_point to) {
+    return std::chrono::duration<float, std::micro>(to - from).count();
+}
+
+bool may_step(const Component& c) {
+    return !c.removed() && c.enabled() && !c.object().doomed() && c.object().active_in_hierarchy();
+}
+
+}  // namespace
+
 void Scene::step() {
+    const WallClock::time_point began = WallClock::now();
+    for (auto& timed : m_timing.by_type) timed.second = 0.0f;
     // 1. The game clock advances by 1/60 × time scale; the frame count always advances.
     m_services.clock.advance();
     m_services.log.set_frame(m_services.clock.frame());
     // 2. The input of this frame was fed by the backend before this call.
     // 3. Widget events: hit tests, clicks, toggles, text fields, pointer notifications.
     m_widgets.process(*this);
+    const WallClock::time_point widgets_done = WallClock::now();
     // 4. Start steps of components that have not started, in creation order.
     run_start_steps();
+    const WallClock::time_point starts_done = WallClock::now();
     // 5. Frame steps of every enabled component on an active object, in creation order.
     run_frame_steps();
+    const WallClock::time_point frames_done = WallClock::now();
     // 6. Physics: bodies move, then trigger contacts are found and delivered.
     run_physics();
+    const WallClock::time_point physics_done = WallClock::now();
     // 7. End of frame: scheduled destructions (timed ones that are due too), then a requested
     //    scene load.
     expire_timed();
     flush_destroyed();
     if (!m_pending_load.empty()) perform_load();
-}
+    const WallClock::time_point ended = WallClock::now();
 
-namespace {
-bool may_step(const Component& c) {
-    return !c.removed() && c.enabled() && !c.object().doomed() && c.object().active_in_hierarchy();
+    m_timing.widgets_us = microseconds(began, widgets_done);
+    m_timing.start_steps_us = microseconds(widgets_done, starts_done);
+    m_timing.frame_steps_us = microseconds(starts_done, frames_done);
+    m_timing.physics_us = microseconds(frames_done, physics_done);
+    m_timing.end_of_frame_us = microseconds(physics_done, ended);
+    m_timing.total_us = microseconds(began, ended);
 }
-}  // namespace
 
 void Scene::run_start_steps() {
     // Components created by start steps start in the next frame.
-    const std::size_t count = m_components.size();
+    const std::size_t count = m_unstarted.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c == nullptr || c->m_started || !may_step(*c)) continue;
+        Component* c = m_unstarted[i];
+        if (c == nullptr || !may_step(*c)) continue;
         c->m_started = true;
+        m_unstarted[i] = nullptr;
+        m_unstarted_holes = true;
         c->on_start();
     }
+    compact_unstarted();
 }
 
 void Scene::run_frame_steps() {
-    const std::size_t count = m_components.size();
+    // Components without a frame step of their own are not in this list: their step would do
+    // nothing.
+    const std::size_t count = m_steppers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
+        Component* c = m_steppers[i];
         if (c == nullptr || !c->m_started || !may_step(*c)) continue;
+        if (c->m_timing_slot < 0) {
+            c->on_frame();
+            continue;
+        }
+        const WallClock::time_point before = WallClock::now();
         c->on_frame();
+        m_timing.by_type[static_cast<std::size_t>(c->m_timing_slot)].second += microseconds(before, WallClock::now());
     }
+}
+
+void Scene::time_frame_steps_of(const std::string& type_name) {
+    for (const auto& timed : m_timing.by_type)
+        if (timed.first == type_name) return;
+    m_timing.by_type.emplace_back(type_name, 0.0f);
+    m_timing_slot_of_type.clear();
+    for (Component* c : m_components)
+        if (c != nullptr) c->m_timing_slot = timing_slot_of(*c);
+}
+
+std::int32_t Scene::timing_slot_of(const Component& component) {
+    const std::type_index type(typeid(component));
+    auto cached = m_timing_slot_of_type.find(type);
+    if (cached != m_timing_slot_of_type.end()) return cached->second;
+    // Once per type: a name costs a demangling.
+    const std::string name = component.type_name();
+    std::int32_t slot = -1;
+    for (std::size_t i = 0; i < m_timing.by_type.size(); ++i)
+        if (m_timing.by_type[i].first == name) slot = static_cast<std::int32_t>(i);
+    m_timing_slot_of_type.emplace(type, slot);
+    return slot;
 }
 
 void Scene::run_physics() {
@@ -322,8 +374,8 @@ void Scene::free_subtree(SceneObject& object) {
     // Children first, so that no freed child is left in a parent's list.
     while (!object.m_children.empty()) free_subtree(*object.m_children.back());
     if (object.m_parent != nullptr) std::erase(object.m_parent->m_children, &object);
-    index_erase(m_by_name, object.m_name, &object);
-    index_erase(m_by_tag, object.m_tag, &object);
+    m_by_name.erase(object.m_name, object);
+    m_by_tag.erase(object.m_tag, object);
     for (auto& c : object.m_components) unregister_component(*c);
     Slot& slot = m_slots[object.m_id.index - 1];
     ++slot.generation;
@@ -358,14 +410,39 @@ void Scene::flush_destroyed() {
     if (freed_any) compact_components();
 }
 
-void Scene::compact_components() {
+namespace {
+
+// Closes the holes of a component list, keeping its order, and tells each component its new place.
+void close_holes(std::vector<Component*>& list, std::size_t Component::*position) {
     std::size_t kept = 0;
-    for (Component* c : m_components) {
+    for (Component* c : list) {
         if (c == nullptr) continue;
-        c->m_registry_index = kept;
-        m_components[kept++] = c;
+        c->*position = kept;
+        list[kept++] = c;
     }
-    m_components.resize(kept);
+    list.resize(kept);
+}
+
+}  // namespace
+
+void Scene::compact_components() {
+    // Holes cost the walks little, and a compaction once they outnumber the components keeps
+    // the cost of a free constant on average however many components there are.
+    if (m_component_holes * 2 > m_components.size()) {
+        close_holes(m_components, &Component::m_registry_index);
+        m_component_holes = 0;
+    }
+    if (m_stepper_holes * 2 > m_steppers.size()) {
+        close_holes(m_steppers, &Component::m_stepper_index);
+        m_stepper_holes = 0;
+    }
+}
+
+void Scene::compact_unstarted() {
+    // Few wait at any time: the components made last frame and those on inactive objects.
+    if (!m_unstarted_holes) return;
+    close_holes(m_unstarted, &Component::m_unstarted_index);
+    m_unstarted_holes = false;
 }
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/scene/frame_timing.hpp"
+#include "engine/scene/object_index.hpp"
 #include "engine/scene/object_template.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/widget_system.hpp"
@@ -61,6 +64,14 @@ public:
     SceneObject* find_by_name(std::string_view name, Search search = Search::all) const;
     SceneObject* find_by_tag(std::string_view tag, Search search = Search::all) const;
     std::vector<SceneObject*> find_all_by_tag(std::string_view tag, Search search = Search::all) const;
+    /// Calls visit(object) for every object with a tag, in creation order, without building a
+    /// list. The visit must not create, destroy, rename or retag objects.
+    template <class Visit>
+    void for_each_with_tag(std::string_view tag, Visit&& visit, Search search = Search::all) const {
+        m_by_tag.for_each(tag, [&](SceneObject& o) {
+            if (search == Search::all || o.active_in_hierarchy()) visit(o);
+        });
+    }
     /// Counts objects with a tag without building a list.
     std::size_t count_with_tag(std::string_view tag, Search search = Search::all) const;
     /// "Name/Child/Grandchild": the first object named "Name" that has that descendant path.
@@ -82,20 +93,24 @@ public:
     /// Runs every component's quit step (the application ends).
     void quit();
 
+    // --- cost of the frame -----------------------------------------------------------------------
+    /// Wall time of each phase of the last frame.
+    const FrameTiming& last_frame_timing() const { return m_timing; }
+    /// Also times the frame steps of the components whose type_name() is `type_name`, from the
+    /// next frame on (FrameTiming::by_type). Asking twice for one type does nothing.
+    void time_frame_steps_of(const std::string& type_name);
+
 private:
     friend class SceneObject;
     struct Slot {
         std::unique_ptr<SceneObject> object;
         std::uint32_t generation = 1;
     };
-    using Index = std::unordered_map<std::string, std::vector<SceneObject*>>;
 
     SceneObject& allocate(std::string name);
     SceneObject& build_from(const TemplateNode& node, SceneObject* parent,
                             std::vector<Component*>& created);
     void register_component(Component& component);
-    void index_insert(Index& index, const std::string& key, SceneObject* object);
-    void index_erase(Index& index, const std::string& key, SceneObject* object);
     void renamed(SceneObject& object, const std::string& old_name);
     void retagged(SceneObject& object, const std::string& old_tag);
     void component_removed(SceneObject& object) { m_pending_removals.push_back(object.id()); }
@@ -108,6 +123,8 @@ private:
     void free_subtree(SceneObject& object);
     void unregister_component(Component& component);
     void compact_components();
+    void compact_unstarted();
+    std::int32_t timing_slot_of(const Component& component);
     void perform_load();
 
     Services& m_services;
@@ -120,9 +137,17 @@ private:
     std::vector<std::uint32_t> m_free_slots;
     std::size_t m_live_count = 0;
     std::uint64_t m_next_sequence = 1;
-    Index m_by_name;
-    Index m_by_tag;
-    std::vector<Component*> m_components;  // creation order; freed entries compacted at flush
+    ObjectIndex m_by_name;
+    ObjectIndex m_by_tag;
+    // Every component, in creation order; freed entries are holes until a flush compacts them.
+    std::vector<Component*> m_components;
+    std::size_t m_component_holes = 0;
+    // The components with a frame step of their own, and those yet to start, in creation order:
+    // the frame phases walk these, not every component of every trace dot.
+    std::vector<Component*> m_steppers;
+    std::size_t m_stepper_holes = 0;
+    std::vector<Component*> m_unstarted;
+    bool m_unstarted_holes = false;
     std::vector<ObjectId> m_doomed;
     struct TimedDestruction {
         double time;
@@ -135,6 +160,9 @@ private:
     std::vector<ObjectId> m_pending_removals;
     std::string m_pending_load;
     std::string m_active_name;
+
+    FrameTiming m_timing;
+    std::unordered_map<std::type_index, std::int32_t> m_timing_slot_of_type;  // -1: not timed
 };
 
 }  // namespace engine

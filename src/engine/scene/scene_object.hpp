@@ -86,9 +86,15 @@ public:
     /// The first component of type T that is not removed, or nullptr.
     template <class T>
     T* find() const {
-        for (const auto& c : m_components)
-            if (!c->removed())
-                if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if constexpr (has_exact_key<T>) {
+            // Shots look up their own body and every planet's component each frame.
+            for (const auto& c : m_components)
+                if (c->m_type_key == ComponentOf<T>::type_key() && !c->removed()) return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : m_components)
+                if (!c->removed())
+                    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        }
         return nullptr;
     }
     /// The first component of type T; it must exist.

@@ -77,14 +77,16 @@ void GO_Bullet_Plasma::on_frame() {
 
 void GO_Bullet_Plasma::Gravity_Acceleration() {
     const engine::vec3 here = object().position();
-    for (engine::SceneObject* planet : scene().find_all_by_tag("Obstacle_Planet")) {
-        const auto* obstacle = planet->find<GO_Obstacle_Planet>();
-        if (obstacle == nullptr) continue;
-        const engine::vec3 d = planet->position() - here;
+    // Every shot does this every frame: the planets are walked in the scene's index, with no
+    // list made for them.
+    scene().for_each_with_tag(GO_Obstacle_Planet::tag, [&](const engine::SceneObject& planet) {
+        const auto* obstacle = planet.find<GO_Obstacle_Planet>();
+        if (obstacle == nullptr) return;
+        const engine::vec3 d = planet.position() - here;
         const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
         // A shot exactly on a planet's centre has no direction to fall in; it is inside the
         // planet's volume anyway and ends this frame.
-        if (length == 0.0f) continue;
+        if (length == 0.0f) return;
         const engine::vec3 n = d / length;
         const float gp = obstacle->Gravity;
         const float gs = Gravity;
@@ -93,7 +95,7 @@ void GO_Bullet_Plasma::Gravity_Acceleration() {
         Speed.x = Speed.x + ((n.x * gp) * gs) / m2;
         Speed.y = Speed.y + ((n.y * gp) * gs) / m2;
         Speed.z = Speed.z + ((n.z * gp) * gs) / m2;
-    }
+    });
 }
 
 void GO_Bullet_Plasma::on_trigger_begin(engine::SceneObject& other) {

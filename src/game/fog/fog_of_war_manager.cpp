@@ -34,7 +34,7 @@ void FogOfWarManager::Initialize() {
     m_mesh = renderer->mesh;
     m_vertices = m_mesh->positions;
     m_mesh->set_colors(std::vector<engine::Color>(m_vertices.size(), engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
-    m_world_matrix = glm::mat4(0.0f);  // forces the world positions to be taken again
+    m_world_matrix = glm::mat4(0.0f);  // forces the world positions and the alphas to be taken again
     refresh_world_positions();
     UpdateColor();
 }
@@ -52,10 +52,24 @@ void FogOfWarManager::refresh_world_positions() {
     m_world.resize(m_vertices.size());
     for (std::size_t i = 0; i < m_vertices.size(); ++i) m_world[i] = vertex_world(i);
     m_grid.build(m_world, grid_cell_size);
+    take_alphas_into_slots();
+}
+
+void FogOfWarManager::take_alphas_into_slots() {
+    const std::vector<engine::Color>& current = colors();
+    m_slot_alpha.resize(current.size());
+    m_cell_darkest.assign(m_grid.cell_count(), 0.0f);
+    m_grid.for_each_cell([&](std::size_t cell, std::uint32_t first, std::uint32_t last) {
+        for (std::uint32_t k = first; k < last; ++k) {
+            m_slot_alpha[k] = current[m_grid.point(k)].a;
+            m_cell_darkest[cell] = std::max(m_cell_darkest[cell], m_slot_alpha[k]);
+        }
+    });
 }
 
 void FogOfWarManager::on_frame() {
     if (!m_mesh) return;
+    refresh_world_positions();
     AppManager* app = m_app_manager.get();
     const std::int32_t mode = app != nullptr ? app->Actual_Level : 0;
     engine::SceneObject* ship_1 = scene().find_by_tag("Spaceship_Playable_1");
@@ -70,11 +84,15 @@ void FogOfWarManager::on_frame() {
     }
 
     if (!(services().clock.time() > WaitTillTime)) return;
+    // Nothing in the loop changes the mode; with two players every shot uncovers, whoever
+    // fired it.
+    const bool every_shot = (app != nullptr ? app->Actual_Level : 0) == two_players;
     for (engine::SceneObject* shot : scene().find_all_by_tag("Bullet_Plasma")) {
-        const GO_Bullet_Plasma* plasma = shot->find<GO_Bullet_Plasma>();
-        const std::int32_t shooter = plasma != nullptr ? plasma->Shooting_Player : 0;
-        const std::int32_t mode_now = app != nullptr ? app->Actual_Level : 0;
-        if (shooter == 1 || mode_now == two_players) ChangeAlpha(*shot, shot_radius);
+        if (!every_shot) {
+            const GO_Bullet_Plasma* plasma = shot->find<GO_Bullet_Plasma>();
+            if (plasma == nullptr || plasma->Shooting_Player != 1) continue;
+        }
+        ChangeAlpha(*shot, shot_radius);
     }
 }
 
@@ -82,18 +100,29 @@ void FogOfWarManager::ChangeAlpha(engine::SceneObject& object, float radius) {
     m_player = &object;
     const engine::vec3 p = object.position();
     const float r2 = radius * radius;
-    refresh_world_positions();
     std::vector<engine::Color>& colors = m_mesh->edit_colors();
     std::size_t visited = 0;
-    // Only the vertices in the grid cells that meet the circle can change; the test is the same
-    // as for a visit of every vertex, so the result is too.
-    m_grid.for_each_near(engine::vec2(p.x, p.z), radius, [&](std::uint32_t i) {
-        ++visited;
-        const engine::vec3& v = m_world[i];
-        const float dx = v.x - p.x;
-        const float dz = v.z - p.z;
-        const float d2 = dx * dx + dz * dz;
-        if (d2 < r2) colors[i].a = std::min(colors[i].a, d2 / r2);
+    // Only the vertices in the grid cells that meet the circle can change, and the test is the
+    // same as for a visit of every vertex, so the result is too.
+    m_grid.for_each_cell_near(engine::vec2(p.x, p.z), radius,
+                              [&](std::size_t cell, float nearest_d2, std::uint32_t first, std::uint32_t last) {
+        // No vertex of the cell is nearer than nearest_d2, so none would get an alpha below
+        // nearest_d2 / r2: a cell with nothing darker than that stays as it is.
+        if (m_cell_darkest[cell] <= nearest_d2 / r2) return;
+        float darkest = 0.0f;
+        for (std::uint32_t k = first; k < last; ++k) {
+            const float dx = m_grid.x(k) - p.x;
+            const float dz = m_grid.z(k) - p.z;
+            const float d2 = dx * dx + dz * dz;
+            float& alpha = m_slot_alpha[k];
+            if (d2 < r2 && d2 / r2 < alpha) {
+                alpha = d2 / r2;
+                colors[m_grid.point(k)].a = alpha;
+            }
+            darkest = std::max(darkest, alpha);
+        }
+        m_cell_darkest[cell] = darkest;
+        visited += last - first;
     });
     m_last_visited = visited;
     UpdateColor();

@@ -48,6 +48,7 @@ private:
     const std::vector<engine::Color>& colors() const { return m_mesh->colors(); }
 
     void refresh_world_positions();
+    void take_alphas_into_slots();
 
     engine::Ref<AppManager> m_app_manager;
     engine::MeshPtr m_mesh;
@@ -58,6 +59,11 @@ private:
     // UpdateColor tells the mesh they changed, so the renderer uploads them once per drawn frame
     // however many objects uncovered the fog in between.
     VertexGrid m_grid;
+    // The alphas again, in the grid's slot order, so that a visit reads them in sequence; and per
+    // cell the darkest alpha in it, which lets a visit pass over a cell that it cannot clear
+    // any further (the trail of a shot is wiped again by every shot that passes).
+    std::vector<float> m_slot_alpha;
+    std::vector<float> m_cell_darkest;
     std::size_t m_last_visited = 0;
 };
 

@@ -9,6 +9,8 @@ namespace game {
 void VertexGrid::build(const std::vector<engine::vec3>& world_points, float cell_size) {
     m_cells.clear();
     m_starts.clear();
+    m_xz.clear();
+    m_boxes.clear();
     if (world_points.empty() || !(cell_size > 0.0f)) return;
     m_cell = cell_size;
     engine::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
@@ -34,6 +36,22 @@ void VertexGrid::build(const std::vector<engine::vec3>& world_points, float cell
     m_cells.resize(world_points.size());
     std::vector<std::uint32_t> fill(m_starts.begin(), m_starts.end() - 1);
     for (std::size_t i = 0; i < world_points.size(); ++i) m_cells[fill[cell_of[i]]++] = static_cast<std::uint32_t>(i);
+
+    m_xz.resize(2 * world_points.size());
+    m_boxes.assign(cell_count, Box{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                   std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()});
+    for (std::size_t c = 0; c < cell_count; ++c) {
+        Box& box = m_boxes[c];
+        for (std::uint32_t k = m_starts[c]; k < m_starts[c + 1]; ++k) {
+            const engine::vec3& p = world_points[m_cells[k]];
+            m_xz[2 * k] = p.x;
+            m_xz[2 * k + 1] = p.z;
+            box.min_x = std::min(box.min_x, p.x);
+            box.max_x = std::max(box.max_x, p.x);
+            box.min_z = std::min(box.min_z, p.z);
+            box.max_z = std::max(box.max_z, p.z);
+        }
+    }
 }
 
 int VertexGrid::cell_x(float x) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -85,6 +86,36 @@ TEST(Dump, HoldsTheFrameTheManagersEveryObjectAndTheLog) {
     EXPECT_EQ(log[0], (Json{{"level", "warning"}, {"frame", 0}, {"text", "low fuel"}}));
     EXPECT_EQ(log[1], (Json{{"level", "error"}, {"frame", 3}, {"text", "out of fuel"}}));
     EXPECT_EQ(d["frame_cost"]["last_step_us"], 12);
+}
+
+// Takes a little time in each frame step, so that its share of the frame is above zero.
+class Busy : public engine::ComponentOf<Busy> {
+public:
+    void on_frame() override {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    }
+};
+
+TEST(Dump, FrameCostShowsTheLastFramesPhasesAndTheTimedTypes) {
+    test::TestEngine t;
+    t.scene().create("Worker").add<Busy>();
+    t.scene().time_frame_steps_of("Busy");
+    t.scene().time_frame_steps_of("Busy");  // asked twice, timed once
+    t.scene().time_frame_steps_of("Absent");
+    t.step(2);
+    const Json last = dump_and_read_back(t.scene())["frame_cost"]["last_frame"];
+    const float busy = last["frame_steps_by_type_us"]["Busy"].get<float>();
+    EXPECT_GE(busy, 200.0f);
+    EXPECT_GE(last["frame_steps_us"].get<float>(), busy) << "a timed type's time is part of the frame steps";
+    EXPECT_EQ(last["frame_steps_by_type_us"]["Absent"].get<float>(), 0.0f);
+    EXPECT_EQ(last["frame_steps_by_type_us"].size(), 2u);
+    float phases = 0.0f;
+    for (const char* phase : {"widgets_us", "start_steps_us", "frame_steps_us", "physics_us", "end_of_frame_us"})
+        phases += last[phase].get<float>();
+    EXPECT_LE(phases, last["total_us"].get<float>() * 1.001f);
+    EXPECT_FLOAT_EQ(last["steps_us"].get<float>(), last["start_steps_us"].get<float>() + last["frame_steps_us"].get<float>());
 }
 
 TEST(Dump, FloatsReadBackAsTheSameBits) {

@@ -242,3 +242,67 @@ TEST(Scene, TimedDestructionHappensOnceTheGameClockHasPassed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scene, LookupsKeepCreationOrderWhileManyObjectsOfOneTagComeAndGo) {
+    test::TestEngine t;
+    std::vector<Ref<SceneObject>> dots;
+    for (int i = 0; i < 3000; ++i) {
+        SceneObject& dot = t.scene().create("Dot " + std::to_string(i));
+        dot.set_tag("Trace");
+        dots.push_back(&dot);
+    }
+    // The oldest go first, as trace dots do, and every third of the rest too.
+    for (int i = 0; i < 3000; ++i)
+        if (i < 2000 || i % 3 == 0) t.scene().destroy(*dots[static_cast<std::size_t>(i)]);
+    SceneObject& late = t.scene().create("Late");
+    late.set_tag("Trace");
+    t.step();
+    // An old object tagged now goes in its place by creation, not at the end.
+    SceneObject& survivor = *dots[2002];
+    survivor.set_tag("Other");
+    survivor.set_tag("Trace");
+
+    std::vector<SceneObject*> expected;
+    for (int i = 2000; i < 3000; ++i)
+        if (i % 3 != 0) expected.push_back(dots[static_cast<std::size_t>(i)].get());
+    expected.push_back(&late);
+    EXPECT_EQ(t.scene().find_all_by_tag("Trace"), expected);
+    EXPECT_EQ(t.scene().count_with_tag("Trace"), expected.size());
+    EXPECT_EQ(t.scene().find_by_tag("Trace"), expected.front());
+    EXPECT_EQ(t.scene().find_by_name("Dot 1999"), nullptr);
+    EXPECT_EQ(t.scene().find_by_name("Dot 2002"), &survivor);
+    std::size_t visited = 0;
+    t.scene().for_each_with_tag("Trace", [&](SceneObject& o) { EXPECT_EQ(&o, expected[visited++]); });
+    EXPECT_EQ(visited, expected.size());
+}
+
+// Has no frame step of its own.
+class Quiet : public engine::ComponentOf<Quiet> {
+public:
+    explicit Quiet(Journal* j = nullptr) : journal(j) {}
+    Journal* journal;
+    void on_start() override { journal->entries.push_back(object().name() + ":start"); }
+};
+
+TEST(Scene, StepsKeepCreationOrderWhenSomeComponentsWaitOrGo) {
+    test::TestEngine t;
+    Journal journal;
+    SceneObject& waiting = t.scene().create("Waiting");
+    waiting.add<Probe>(&journal);
+    waiting.set_active(false);
+    t.scene().create("Quiet").add<Quiet>(&journal);
+    t.scene().create("Second").add<Probe>(&journal);
+    SceneObject& gone = t.scene().create("Gone");
+    gone.add<Probe>(&journal);
+    t.scene().destroy(gone);  // freed before it ever starts
+    journal.entries.clear();
+    t.step();
+    waiting.set_active(true);
+    t.step();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"Quiet:start", "Second:start", "Second:frame",
+                                                         "Waiting:start", "Waiting:frame", "Second:frame"}));
+}
+
+}  // namespace
