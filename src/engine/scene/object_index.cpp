@@ -30,8 +30,9 @@ void ObjectIndex::erase(const std::string& key, const SceneObject& object) {
     if (found == m_lists.end()) return;
     List& list = found->second;
     const std::uint64_t sequence = object.creation_order();
-    auto at = std::lower_bound(list.entries.begin() + static_cast<std::ptrdiff_t>(list.head), list.entries.end(),
-                               sequence, before<Entry>);
+    // Objects of one key mostly go oldest first (trace dots, explosions): then it is the head.
+    auto at = list.entries.begin() + static_cast<std::ptrdiff_t>(list.head);
+    if (at->sequence != sequence) at = std::lower_bound(at, list.entries.end(), sequence, before<Entry>);
     if (at == list.entries.end() || at->sequence != sequence || at->object != &object) return;
     at->object = nullptr;
     if (--list.live == 0) {

@@ -87,13 +87,14 @@ void FogOfWarManager::on_frame() {
     // Nothing in the loop changes the mode; with two players every shot uncovers, whoever
     // fired it.
     const bool every_shot = (app != nullptr ? app->Actual_Level : 0) == two_players;
-    for (engine::SceneObject* shot : scene().find_all_by_tag("Bullet_Plasma")) {
+    // ChangeAlpha makes and removes no objects, so the shots are walked in the scene's index.
+    scene().for_each_with_tag("Bullet_Plasma", [&](engine::SceneObject& shot) {
         if (!every_shot) {
-            const GO_Bullet_Plasma* plasma = shot->find<GO_Bullet_Plasma>();
-            if (plasma == nullptr || plasma->Shooting_Player != 1) continue;
+            const GO_Bullet_Plasma* plasma = shot.find<GO_Bullet_Plasma>();
+            if (plasma == nullptr || plasma->Shooting_Player != 1) return;
         }
-        ChangeAlpha(*shot, shot_radius);
-    }
+        ChangeAlpha(shot, shot_radius);
+    });
 }
 
 void FogOfWarManager::ChangeAlpha(engine::SceneObject& object, float radius) {
