@@ -94,12 +94,6 @@ void WindowLoop::update_sizes() {
     if (pixels.width > 0 && pixels.height > 0) m_engine.services().screen = pixels;
 }
 
-bool is_pointer_edge(const SDL_Event& event) {
-    if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) return true;
-    return (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
-           event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
-}
-
 bool is_typing(const SDL_Event& event) { return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT; }
 
 void WindowLoop::pump_events() {
@@ -113,7 +107,7 @@ void WindowLoop::pump_events() {
     SDL_Event event;
     // Bounded: a flood of events (a stuck device) cannot keep a frame from running.
     for (int i = 0; i < 4096 && SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; ++i) {
-        bool edge = is_pointer_edge(event);
+        bool edge = m_events.is_press_or_release(event);
         if (edge && typed) return;
         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         typed = typed || is_typing(event);
@@ -192,11 +186,24 @@ engine::Status WindowLoop::screenshot(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// SDL falls back to drawing off screen when there is no display: the game would run unseen.
+// Only a driver asked for by name (SDL_VIDEODRIVER) may be one that shows nothing.
+bool shows_nothing(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+}  // namespace
+
 int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
     SdlSession sdl;
     if (!sdl.ok())
         return fail(std::string("cannot start SDL (") + SDL_GetError() +
                     "); is there a display? Run with --headless to play without a window");
+    if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
+        return fail("no display to open a window on (set DISPLAY, or run with --headless to play without one)");
     engine::Services& services = engine.services();
     WindowSettings settings;
     if (options.screen) {
