@@ -2,7 +2,9 @@ target_sources(game PRIVATE
     src/content/battle_pause_control.cpp
     src/content/battle_scene.cpp
     src/content/catalogue.cpp
+    src/content/fog_plane.cpp
     src/content/primitive_meshes.cpp
     src/content/scenes.cpp
     src/content/startup_scene.cpp
+    src/content/ui_kit.cpp
 )

@@ -39,6 +39,10 @@ private:
     void Fire(float force);
     bool MoveTo(float Direction);
     void RandomMove();
+    /// The ship's heading: its Euler angle about the vertical, 0 to 360.
+    float heading() const;
+    /// Not paused and past the shared cool-down of the battle controller.
+    bool may_fire() const;
 
     std::int32_t AI_Level = 0;
     engine::vec3 Firing_Speed{0.0f};

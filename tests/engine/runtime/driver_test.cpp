@@ -8,7 +8,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/runtime/driver.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "engine/storage/resources.hpp"
 
 namespace {

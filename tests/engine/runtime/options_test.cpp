@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/options.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 

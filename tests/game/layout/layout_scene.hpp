@@ -10,7 +10,7 @@
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
@@ -73,7 +73,16 @@ public:
         engine::SceneObject& bin = s.create("RecycleBin");
         bin.set_position(bin_position);
         bin.add<engine::CollisionVolume>(engine::CollisionVolume::box(engine::vec3(3.0f, 1.0f, 3.0f)));
+        setup_log_lines = services().log.lines().size();
     }
+
+    /// Lines logged since the scene was set up (the set-up's own, like missing sounds, left out).
+    std::vector<engine::LogLine> logged_since_setup() {
+        const auto& lines = services().log.lines();
+        return {lines.begin() + static_cast<std::ptrdiff_t>(setup_log_lines), lines.end()};
+    }
+
+    std::size_t setup_log_lines = 0;
 
     engine::Scene& scene() { return engine.scene(); }
     engine::Services& services() { return engine.services(); }

@@ -1,0 +1,66 @@
+#include "content/ui_kit.hpp"
+
+#include "engine/scene/scene.hpp"
+
+namespace content::ui {
+namespace {
+
+engine::SceneObject& placed(engine::Scene& scene, engine::SceneObject& parent, std::string name, Place place) {
+    engine::SceneObject& object = scene.create(std::move(name), &parent);
+    auto& layout = object.add<engine::RectLayout>();
+    layout.set_anchor(place.anchor);
+    layout.size = place.size;
+    layout.set_anchored_position(engine::vec3(place.position, 0.0f));
+    return object;
+}
+
+}  // namespace
+
+engine::SceneObject& canvas(engine::Scene& scene, std::string name, int order) {
+    engine::SceneObject& object = scene.create(std::move(name));
+    object.add<engine::Canvas>().sort_order = order;
+    object.add<engine::RectLayout>().fill_parent();
+    return object;
+}
+
+engine::SceneObject& group(engine::Scene& scene, engine::SceneObject& parent, std::string name, Place place) {
+    return placed(scene, parent, std::move(name), place);
+}
+
+engine::SceneObject& panel(engine::Scene& scene, engine::SceneObject& parent, std::string name, Place place,
+                           engine::Color color) {
+    engine::SceneObject& object = placed(scene, parent, std::move(name), place);
+    auto& image = object.add<engine::RawImage>();
+    image.color = color;
+    image.corner_radius = 18.0f;
+    return object;
+}
+
+engine::SceneObject& label(engine::Scene& scene, engine::SceneObject& parent, std::string name,
+                           std::string_view text, Place place, float font_size, engine::Color color,
+                           engine::TextAlign align) {
+    engine::SceneObject& object = placed(scene, parent, std::move(name), place);
+    auto& widget = object.add<engine::Text>();
+    widget.text = std::string(text);
+    widget.font_size = font_size;
+    widget.color = color;
+    widget.align = align;
+    return object;
+}
+
+engine::SceneObject& button(engine::Scene& scene, engine::SceneObject& parent, std::string name,
+                            std::string_view text, Place place, engine::Action action, float font_size) {
+    engine::SceneObject& object = placed(scene, parent, std::move(name), place);
+    auto& widget = object.add<engine::Button>();
+    if (action) widget.on_click.push_back(std::move(action));
+    engine::SceneObject& background = placed(scene, object, "Background", Place{{0.5f, 0.5f}, {0, 0}, place.size});
+    background.get<engine::RectLayout>().fill_parent();
+    auto& face = background.add<engine::Image>();
+    face.color = palette::button;
+    face.corner_radius = 12.0f;
+    engine::SceneObject& caption = label(scene, background, "Label", text, Place{}, font_size);
+    caption.get<engine::RectLayout>().fill_parent();
+    return object;
+}
+
+}  // namespace content::ui

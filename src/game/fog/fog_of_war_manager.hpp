@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
+#include "game/fog/vertex_grid.hpp"
+
+namespace game {
+
+class AppManager;
+
+/// The fog of dark battles, on "Main Camera": a plane of vertex colours whose alpha hides the
+/// field (1 hidden, 0 clear). The player's ship and shots wipe it away around themselves; what
+/// has been uncovered stays uncovered until Initialize closes it again.
+class FogOfWarManager final : public engine::ComponentOf<FogOfWarManager> {
+public:
+    engine::Ref<engine::SceneObject> m_fogOfWarPlane;
+    /// The object most recently passed to ChangeAlpha.
+    engine::Ref<engine::SceneObject> m_player;
+    /// Kept with the settings; nothing reads it.
+    std::uint32_t m_fogLayer = 0;
+    /// Shots uncover only while the game clock is past this time.
+    float WaitTillTime = 0.0f;
+
+    void on_start() override;
+    void on_frame() override;
+    void dump_fields(engine::Json& out) const override;
+
+    /// Closes the whole fog.
+    void Initialize();
+
+    /// Alpha of vertex i (tests and the dump).
+    float alpha(std::size_t i) const { return colors()[i].a; }
+    std::size_t vertex_count() const { return m_vertices.size(); }
+    /// Vertices visited by the last ChangeAlpha (the cost figure of the fog).
+    std::size_t last_visited() const { return m_last_visited; }
+    /// World position of vertex i through the plane's current transform.
+    engine::vec3 vertex_world(std::size_t i) const;
+
+private:
+    void ChangeAlpha(engine::SceneObject& object, float radius);
+    void UpdateColor();
+    const std::vector<engine::Color>& colors() const { return m_mesh->colors(); }
+
+    void refresh_world_positions();
+
+    engine::Ref<AppManager> m_app_manager;
+    engine::MeshPtr m_mesh;
+    std::vector<engine::vec3> m_vertices;
+    std::vector<engine::vec3> m_world;  // m_vertices through the plane's transform at m_world_matrix
+    glm::mat4 m_world_matrix{0.0f};
+    // The colours live in the plane's own mesh instance: ChangeAlpha writes them in place and
+    // UpdateColor tells the mesh they changed, so the renderer uploads them once per drawn frame
+    // however many objects uncovered the fog in between.
+    VertexGrid m_grid;
+    std::size_t m_last_visited = 0;
+};
+
+}  // namespace game
