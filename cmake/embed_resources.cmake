@@ -1,6 +1,7 @@
 # Run as a script: turns every file of RESOURCE_FILES (paths relative to RESOURCE_DIR)
 # into a byte array in OUTPUT, with a table that maps the resource name to its bytes.
 # The resource name is the file name without its extension ("Games" for Games.json).
+string(REPLACE "|" ";" RESOURCE_FILES "${RESOURCE_FILES}")
 set(body "// Generated at build time from resources/. Do not edit.\n#include \"engine/storage/resources.hpp\"\n\nnamespace {\n")
 set(table "")
 set(index 0)

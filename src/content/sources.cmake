@@ -1,4 +1,6 @@
 target_sources(game PRIVATE
+    src/content/battle_pause_control.cpp
+    src/content/battle_scene.cpp
     src/content/catalogue.cpp
     src/content/fog_plane.cpp
     src/content/primitive_meshes.cpp

@@ -1,1 +1,5 @@
-target_sources(game PRIVATE src/content/templates/planet_template.cpp)
+target_sources(game PRIVATE
+    src/content/templates/battle_templates.cpp
+    src/content/templates/planet_template.cpp
+    src/content/templates/plain_shapes.cpp
+)

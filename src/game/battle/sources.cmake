@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
+    src/game/battle/battle_text.cpp
     src/game/battle/game_manager.cpp
     src/game/battle/game_manager_analytics.cpp
     src/game/battle/game_manager_fog.cpp

@@ -1,16 +1,203 @@
-// Placeholder bodies until shots land.
 #include "game/combat/go_bullet_plasma.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "engine/physics/rigid_body.hpp"
+#include "engine/runtime/services.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/app/app_manager.hpp"
+#include "game/app/game_objects_allocator.hpp"
+#include "game/battle/game_manager.hpp"
+#include "game/combat/go_spaceship_ai.hpp"
+#include "game/combat/go_spaceship_playable.hpp"
+#include "game/layout/go_obstacle_planet.hpp"
+
 namespace game {
-void GO_Bullet_Plasma::on_start() {}
-void GO_Bullet_Plasma::on_frame() {}
-void GO_Bullet_Plasma::on_trigger_begin(engine::SceneObject&) {}
-void GO_Bullet_Plasma::on_trigger_end(engine::SceneObject&) {}
-void GO_Bullet_Plasma::dump_fields(engine::Json&) const {}
-void GO_Bullet_Plasma::Gravity_Acceleration() {}
-void GO_Bullet_Plasma::Destroy_On_Contact(engine::SceneObject&) {}
-void GO_Trace::on_start() {}
-void GO_Trace::dump_fields(engine::Json&) const {}
-void DestroyInTime::on_start() {}
-void DestroyInTime::dump_fields(engine::Json&) const {}
+
+namespace {
+
+engine::Json vec_json(engine::vec3 v) { return engine::Json::array({v.x, v.y, v.z}); }
+
+}  // namespace
+
+void GO_Bullet_Plasma::on_start() {
+    object().set_tag("Bullet_Plasma");
+    if (auto* body = object().find<engine::RigidBody>()) body->angular_velocity = engine::vec3(0.0f, 10.0f, 0.0f);
+
+    engine::Scene& s = scene();
+    if (engine::SceneObject* app = s.find_by_name("App_Manager")) {
+        App_Manager = app->find<AppManager>();
+        Game_Objects_Allocator = app->find<GameObjectsAllocator>();
+    }
+    if (engine::SceneObject* gm = s.find_by_name("GameManager")) Game_Manager = gm->find<GameManager>();
+
+    if (AI_Active) {
+        std::int32_t shooter = 2;
+        if (engine::SceneObject* ship = Shooting_Player_GO.get())
+            if (auto* ai = ship->find<GO_Spaceship_AI>()) shooter = ai->Player;
+        const int target = shooter == 2 ? 1 : 2;
+        Enemy_Starship = s.find_by_tag("Spaceship_Playable_" + std::to_string(target));
+    }
+}
+
+void GO_Bullet_Plasma::on_frame() {
+    if (GameManager* gm = Game_Manager.get(); gm != nullptr && gm->Paused) return;
+
+    Gravity_Acceleration();
+
+    auto* body = object().find<engine::RigidBody>();
+    if (body != nullptr) body->velocity = Speed;
+
+    // The counter counts frames: a dot in the first frame of flight, then one every
+    // Trace_Spawn_Rate frames. The comparison is exact on purpose, so a fractional rate gives
+    // only the first dot.
+    if (Next_Trace_Spawn_Time == 0.0f && Leave_Trace && Bullet_Trace) {
+        engine::vec3 at = body != nullptr ? body->position() : object().position();
+        engine::SceneObject& dot = scene().instantiate(Bullet_Trace, at, engine::vec3(0.0f));
+        dot.set_tag("Trace");
+        Next_Trace_Spawn_Time -= Trace_Spawn_Rate;
+    }
+    Next_Trace_Spawn_Time += 1.0f;
+
+    if (AI_Active) {
+        engine::SceneObject* shooter = Shooting_Player_GO.get();
+        engine::SceneObject* target = Enemy_Starship.get();
+        GO_Spaceship_AI* ai = shooter != nullptr ? shooter->find<GO_Spaceship_AI>() : nullptr;
+        if (ai != nullptr && target != nullptr) {
+            float distance = glm::length(object().position() - target->position());
+            if (distance < ai->Best_Shot[2]) {
+                ai->Best_Shot[0] = Shooting_Conf[0];
+                ai->Best_Shot[1] = Shooting_Conf[1];
+                ai->Best_Shot[2] = distance;
+            }
+        }
+    }
+}
+
+void GO_Bullet_Plasma::Gravity_Acceleration() {
+    const engine::vec3 here = object().position();
+    for (engine::SceneObject* planet : scene().find_all_by_tag("Obstacle_Planet")) {
+        const auto* obstacle = planet->find<GO_Obstacle_Planet>();
+        if (obstacle == nullptr) continue;
+        const engine::vec3 d = planet->position() - here;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        // A shot exactly on a planet's centre has no direction to fall in; it is inside the
+        // planet's volume anyway and ends this frame.
+        if (length == 0.0f) continue;
+        const engine::vec3 n = d / length;
+        const float gp = obstacle->Gravity;
+        const float gs = Gravity;
+        const float m2 = length * length;
+        // Kept in this order, in 32-bit floats: the bend of every path depends on it.
+        Speed.x = Speed.x + ((n.x * gp) * gs) / m2;
+        Speed.y = Speed.y + ((n.y * gp) * gs) / m2;
+        Speed.z = Speed.z + ((n.z * gp) * gs) / m2;
+    }
+}
+
+void GO_Bullet_Plasma::on_trigger_begin(engine::SceneObject& other) {
+    if (other.tag() != "Boundary") Destroy_On_Contact(other);
+}
+
+void GO_Bullet_Plasma::on_trigger_end(engine::SceneObject& other) {
+    // Leaving the field is no hit: no explosion, no sound, no change of lives or turn.
+    if (other.tag() == "Boundary") scene().destroy(object());
+}
+
+void GO_Bullet_Plasma::Destroy_On_Contact(engine::SceneObject& other) {
+    engine::Scene& s = scene();
+    // Destruction waits for the end of the frame, so the rest of this still runs and a second
+    // contact of this step is resolved like the first.
+    s.destroy(object());
+
+    const std::string& tag = other.tag();
+    GameManager* gm = Game_Manager.get();
+    AppManager* app = App_Manager.get();
+    GameObjectsAllocator* catalogue = Game_Objects_Allocator.get();
+
+    auto explode = [&] {
+        if (catalogue != nullptr && catalogue->Explosion)
+            s.instantiate(catalogue->Explosion, object().position(), object().rotation());
+    };
+
+    if (tag == "Power_Up") {
+        engine::SceneObject* ship_1 = s.find_by_tag("Spaceship_Playable_1");
+        engine::SceneObject* ship_2 = s.find_by_tag("Spaceship_Playable_2");
+        auto* playable_1 = ship_1 != nullptr ? ship_1->find<GO_Spaceship_Playable>() : nullptr;
+        auto* playable_2 = ship_2 != nullptr ? ship_2->find<GO_Spaceship_Playable>() : nullptr;
+        const std::string& name = other.name();
+        if (name == "health") {
+            if (gm != nullptr) {
+                if (Shooting_Player == 2) (*gm->Lives_Remaing)[1] += 1;
+                else if (Shooting_Player == 1) (*gm->Lives_Remaing)[0] += 1;
+            }
+            s.destroy(other);
+            if (gm != nullptr) gm->Update_Scoring();
+        } else if (name == "Bullet") {
+            // The shooter's own ship gets three double shots.
+            if (Shooting_Player == 2 && playable_2 != nullptr) playable_2->Double_Bullet += 3;
+            else if (Shooting_Player == 1 && playable_1 != nullptr) playable_1->Double_Bullet += 3;
+            s.destroy(other);
+        } else if (name == "NoTrace") {
+            // The opponent's next three shots leave no trace.
+            if (Shooting_Player == 2 && playable_1 != nullptr) playable_1->No_Trace += 3;
+            else if (Shooting_Player == 1 && playable_2 != nullptr) playable_2->No_Trace += 3;
+            s.destroy(other);
+        }
+        return;
+    }
+
+    if (tag == "Obstacle_Planet") {
+        explode();
+        if (app != nullptr) app->Play_Explosion_Planet();
+        return;
+    }
+
+    if (tag.find("Spaceship") != std::string::npos) {
+        explode();
+        services().device->vibrate();
+        if (app != nullptr) app->Play_Explosion_Ship();
+        s.destroy(other);
+        if (gm != nullptr) {
+            if (auto* playable = other.find<GO_Spaceship_Playable>()) {
+                const std::int32_t index = playable->Player - 1;
+                if (index == 0 || index == 1) (*gm->Lives_Remaing)[static_cast<std::size_t>(index)] -= 1;
+            }
+            if (other.find<GO_Spaceship_AI>() != nullptr) (*gm->Lives_Remaing)[1] -= 1;
+            if (!gm->Paused) gm->Update_End_Game_Menu(other);
+            gm->Update_Scoring();
+        }
+        return;
+    }
+
+    // Anything else, another shot for one: both go with a small explosion.
+    explode();
+    if (app != nullptr) app->Play_Explosion_Planet();
+    s.destroy(other);
+}
+
+void GO_Bullet_Plasma::dump_fields(engine::Json& out) const {
+    out["Leave_Trace"] = Leave_Trace;
+    out["Shooting_Player"] = Shooting_Player;
+    out["Trace_Spawn_Rate"] = Trace_Spawn_Rate;
+    out["Speed"] = vec_json(Speed);
+    out["Gravity"] = Gravity;
+    out["Shooting_Conf"] = engine::Json::array({Shooting_Conf[0], Shooting_Conf[1]});
+    out["AI_Active"] = AI_Active;
+    out["movement_speed"] = movement_speed;
+    out["rotation_speed"] = rotation_speed;
+    out["frame_gap"] = frame_gap;
+    out["Next_Trace_Spawn_Time"] = Next_Trace_Spawn_Time;
+    out["target_distance_min"] = target_distance_min;
+}
+
+void GO_Trace::on_start() { scene().destroy_after(object(), Lifetime); }
+
+void GO_Trace::dump_fields(engine::Json& out) const { out["Lifetime"] = Lifetime; }
+
+void DestroyInTime::on_start() { scene().destroy_after(object(), Lifetime); }
+
+void DestroyInTime::dump_fields(engine::Json& out) const { out["Lifetime"] = Lifetime; }
+
 }  // namespace game

@@ -1,11 +1,184 @@
-// Placeholder bodies until the player's ship lands.
 #include "game/combat/go_spaceship_playable.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/physics/rigid_body.hpp"
+#include "engine/runtime/services.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/app/app_manager.hpp"
+#include "game/app/game_objects_allocator.hpp"
+#include "game/battle/game_manager.hpp"
+#include "game/combat/go_bullet_plasma.hpp"
+#include "game/layout/pick_ray.hpp"
+
 namespace game {
-void GO_Spaceship_Playable::on_start() {}
-void GO_Spaceship_Playable::on_frame() {}
-void GO_Spaceship_Playable::dump_fields(engine::Json&) const {}
-void GO_Spaceship_Playable::Fire(float, bool) {}
-void GO_Spaceship_Playable::Set_Next_Fire_Time(float) {}
-void GO_Spaceship_Playable::Update_Position() {}
+
+namespace {
+
+engine::Json vec_json(engine::vec3 v) { return engine::Json::array({v.x, v.y, v.z}); }
+
+/// The angle in degrees (0 to 180) between two directions.
+float angle_between(engine::vec3 a, engine::vec3 b) {
+    const float la = glm::length(a);
+    const float lb = glm::length(b);
+    if (la == 0.0f || lb == 0.0f) return 0.0f;
+    const float cosine = std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f);
+    return glm::degrees(std::acos(cosine));
+}
+
+}  // namespace
+
+void GO_Spaceship_Playable::on_start() {
+    object().set_tag("Spaceship_Playable_" + std::to_string(Player));
+    engine::Scene& s = scene();
+    if (engine::SceneObject* app = s.find_by_name("App_Manager")) {
+        Game_Objects_Allocator = app->find<GameObjectsAllocator>();
+        App_Manager = app->find<AppManager>();
+    }
+    if (engine::SceneObject* gm = s.find_by_name("GameManager")) Game_Manager = gm->find<GameManager>();
+    Firing_Arc = object().find_child("Firing Arc");
+    if (engine::SceneObject* muzzle = object().find_child("Shot_Spawn")) Firing_Position = muzzle->position();
+}
+
+void GO_Spaceship_Playable::on_frame() {
+    GameManager* gm = Game_Manager.get();
+    if (gm == nullptr || gm->Paused) return;
+
+    engine::SceneObject* aura = object().find_child("Aura");
+    if (Player != gm->Player_Turn) {
+        if (aura != nullptr) aura->set_active(false);
+        return;
+    }
+    if (aura != nullptr) aura->set_active(true);
+    Update_Position();
+
+    const float now = services().clock.time();
+    if (services().input.pointer_released() && now > Next_Fire_Time && now > gm->Next_Fire_Time) {
+        if (Double_Bullet >= 1) {
+            Fire(-1.0f, false);
+            Fire(1.0f, true);
+            Double_Bullet -= 1;
+        } else {
+            Fire(0.0f, true);
+        }
+    }
+}
+
+void GO_Spaceship_Playable::Update_Position() {
+    const engine::Input& input = services().input;
+    if (!input.pointer_held()) {
+        First_Position = true;
+        return;
+    }
+
+    const auto hit = cast_pick_ray(scene(), input.pointer_position());
+    if (!hit) return;
+
+    engine::vec3 p = hit->point;
+    p.y = 0.0f;
+    if (First_Position) {
+        First_Position = false;
+        Orginal_Scale = Scale;
+        Original_Position = p;
+    }
+
+    auto* body = object().find<engine::RigidBody>();
+    const engine::vec3 ship = body != nullptr ? body->position() : object().position();
+    const engine::vec3 d(p.x - ship.x, 0.0f, p.z - ship.z);
+
+    const float sign = p.z - ship.z >= 0.0f ? 1.0f : -1.0f;
+    const float heading = angle_between(engine::vec3(1.0f, 0.0f, 0.0f), d) * sign;
+
+    const float d0 = glm::length(Original_Position - ship);
+    const float d1 = glm::length(p - ship);
+    Scale = std::clamp(Orginal_Scale + (((d1 - 5.0f) / 3.0f) - ((d0 - 5.0f) / 3.0f)) / 1.5f, 0.0f, maxFireStrength);
+
+    const float gauge = std::clamp(-(4.9f + 1.45f * Scale), -10.7f, -4.9f);
+
+    const engine::vec3 aim(90.0f, -90.0f, heading);
+    if (body != nullptr) body->set_euler(aim);
+    else object().set_euler(aim);
+
+    if (engine::SceneObject* arc = Firing_Arc.get()) {
+        const engine::vec3 own = arc->local_scale();
+        arc->set_local_scale(engine::vec3(own.x, Scale, own.z));
+        arc->set_local_position(engine::vec3(0.0f, gauge, 0.0f));
+        arc->set_local_euler(engine::vec3(0.0f));
+    }
+    if (engine::SceneObject* muzzle = object().find_child("Shot_Spawn")) {
+        muzzle->set_local_position(engine::vec3(0.0f, -6.0f, 0.0f));
+        Firing_Position = muzzle->position();
+    }
+
+    const float length = glm::length(d);
+    // A pointer right on the ship's centre gives no direction: the shot then starts at rest.
+    const engine::vec3 unit = length > 0.0f ? d / length : engine::vec3(0.0f);
+    Firing_Speed = unit * Scale * 5.0f;
+}
+
+void GO_Spaceship_Playable::Fire(float Firing_Position_Mod, bool Change_Turn) {
+    engine::Scene& s = scene();
+    const float now = services().clock.time();
+    GameManager* gm = Game_Manager.get();
+
+    if (Firing_Position_Mod != 0.0f)
+        if (engine::SceneObject* muzzle = object().find_child("Shot_Spawn")) {
+            engine::vec3 local = muzzle->local_position();
+            local.x += Firing_Position_Mod;
+            muzzle->set_local_position(local);
+            Firing_Position = muzzle->position();
+        }
+
+    if (gm != nullptr) gm->Next_Fire_Time = now + 0.1f;
+
+    if (Ammunition_Type) {
+        engine::SceneObject& shot = s.instantiate(Ammunition_Type, Firing_Position, engine::vec3(0.0f));
+        auto& plasma = shot.add<GO_Bullet_Plasma>();
+        if (No_Trace >= 1) {
+            plasma.Leave_Trace = false;
+            No_Trace -= 1;
+        }
+        plasma.Speed = Firing_Speed;
+        plasma.Shooting_Player = Player;
+        if (GameObjectsAllocator* catalogue = Game_Objects_Allocator.get()) {
+            const auto& traces = catalogue->Traces;
+            if (Color_Number >= 0 && static_cast<std::size_t>(Color_Number) < traces.size())
+                plasma.Bullet_Trace = traces[static_cast<std::size_t>(Color_Number)];
+        }
+    }
+
+    Next_Fire_Time = now + Firing_Rate;
+    if (gm != nullptr) {
+        const std::int32_t index = Player - 1;
+        if (index == 0 || index == 1) (*gm->Fired_Shots)[static_cast<std::size_t>(index)] += 1;
+        AppManager* app = App_Manager.get();
+        if (Change_Turn && app != nullptr && app->Actual_Level == -2) gm->Change_Turn();
+    }
+}
+
+void GO_Spaceship_Playable::Set_Next_Fire_Time(float Time_Gap) {
+    if (Time_Gap < 0.0f) Time_Gap = Firing_Rate;
+    Next_Fire_Time = services().clock.time() + Time_Gap;
+}
+
+void GO_Spaceship_Playable::dump_fields(engine::Json& out) const {
+    out["Player"] = Player;
+    out["Color_Number"] = Color_Number;
+    out["Firing_Rate"] = Firing_Rate;
+    out["Double_Bullet"] = Double_Bullet;
+    out["No_Trace"] = No_Trace;
+    out["rotation_speed"] = rotation_speed;
+    out["tilt"] = tilt;
+    out["maxFireStrength"] = maxFireStrength;
+    out["Next_Fire_Time"] = Next_Fire_Time;
+    out["Firing_Speed"] = vec_json(Firing_Speed);
+    out["Firing_Position"] = vec_json(Firing_Position);
+    out["First_Position"] = First_Position;
+    out["Scale"] = Scale;
+    out["Orginal_Scale"] = Orginal_Scale;
+    out["Original_Position"] = vec_json(Original_Position);
+}
+
 }  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace content {
+
+/// The battle scene's pause control: the pause button and the Escape key open the pause panel,
+/// but only while no other panel is up, so a finished round cannot be resumed.
+class BattlePauseControl final : public engine::ComponentOf<BattlePauseControl> {
+public:
+    void on_frame() override;
+    /// Opens the pause panel unless the end-of-match or new-game panel is shown.
+    void request_pause();
+};
+
+}  // namespace content

@@ -1,0 +1,213 @@
+#include "content/battle_scene.hpp"
+
+#include <string>
+
+#include "content/battle_pause_control.hpp"
+#include "engine/physics/collision_volume.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "game/battle/game_manager.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::vec2;
+using engine::vec3;
+
+const engine::Color panel_text{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color neutral{0.35f, 0.55f, 0.85f, 1.0f};
+
+/// A widget at a fixed size, its pivot `position` UI units from the anchor point in its parent.
+SceneObject& widget(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
+                    vec2 size) {
+    SceneObject& o = scene.create(name, &parent);
+    auto& layout = o.add<engine::RectLayout>();
+    layout.set_anchor(anchor);
+    layout.pivot = anchor;
+    layout.size = size;
+    o.set_local_position(vec3(position, 0.0f));
+    return o;
+}
+
+engine::Text& label(SceneObject& o, const std::string& value, float font_size, bool bold = false) {
+    auto& text = o.add<engine::Text>();
+    text.text = value;
+    text.font_size = font_size;
+    text.bold = bold;
+    text.color = panel_text;
+    return text;
+}
+
+/// A button with a tinted "Background" image and a "Label" text under it.
+SceneObject& button(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
+                    vec2 size, const std::string& text) {
+    SceneObject& b = widget(scene, parent, name, anchor, position, size);
+    b.add<engine::Button>();
+    SceneObject& background = widget(scene, b, "Background", vec2(0.5f), vec2(0.0f), size);
+    auto& image = background.add<engine::Image>();
+    image.color = neutral;
+    image.corner_radius = 12.0f;
+    SceneObject& caption = widget(scene, background, "Label", vec2(0.5f), vec2(0.0f), size);
+    label(caption, text, 26.0f, true);
+    return b;
+}
+
+/// An image with a fill colour that the end of a round may tint.
+SceneObject& tinted_image(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
+                          vec2 size) {
+    SceneObject& o = widget(scene, parent, name, anchor, position, size);
+    auto& image = o.add<engine::Image>();
+    image.color = neutral;
+    image.corner_radius = 8.0f;
+    return o;
+}
+
+void build_field(engine::Scene& scene) {
+    SceneObject& camera = scene.create("Main Camera");
+    camera.set_position(vec3(0.0f, 60.0f, 20.0f));
+    camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
+    camera.add<engine::Camera>().field_of_view = 50.0f;
+
+    // The camera sees x from about -50 to 50 and z from -8 to 48; a shot leaves the field a few
+    // units past the edge of the screen.
+    SceneObject& boundary = scene.create("Boundary");
+    boundary.set_tag("Boundary");
+    // Tall enough to hold the camera too: a pointer's ray then starts inside the box and meets
+    // what is on the field, not the box's lid.
+    boundary.set_position(vec3(0.0f, 30.0f, 20.0f));
+    boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(56.0f, 40.0f, 34.0f)));
+
+    // The pointer's ray lands here when nothing stands on the field under it. Its top is the
+    // field plane itself, so the aimed point is where the finger is.
+    SceneObject& pick = scene.create("Pick_Surface");
+    pick.set_position(vec3(0.0f, -0.5f, 20.0f));
+    pick.add<engine::CollisionVolume>(
+        engine::CollisionVolume::box(vec3(150.0f, 0.5f, 120.0f), engine::layers::pick_surface));
+}
+
+void build_displays(engine::Scene& scene, SceneObject& canvas) {
+    SceneObject& score = widget(scene, canvas, "Score", vec2(0.5f, 1.0f), vec2(0.0f, -16.0f), vec2(220.0f, 70.0f));
+    SceneObject& score_label = widget(scene, score, "Puntuacion_label", vec2(0.5f), vec2(0.0f), vec2(220.0f, 70.0f));
+    label(score_label, "", 22.0f);
+    SceneObject& score_value = widget(scene, score_label, "Puntuacion_value", vec2(0.5f), vec2(0.0f), vec2(220.0f, 70.0f));
+    label(score_value, "0", 44.0f, true);
+
+    widget(scene, canvas, "Lives_Counter_1", vec2(0.0f, 1.0f), vec2(20.0f, -10.0f), vec2(200.0f, 80.0f));
+    widget(scene, canvas, "Lives_Counter_2", vec2(1.0f, 1.0f), vec2(-20.0f, -10.0f), vec2(200.0f, 80.0f));
+}
+
+SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engine::Ref<game::GameManager> gm) {
+    SceneObject& panel = widget(scene, canvas, "End_Game_Menu", vec2(0.5f), vec2(0.0f), vec2(1280.0f, 720.0f));
+    panel.get<engine::RectLayout>().fill_parent();
+    // A shade over the field that also keeps the pointer off it while the panel is up.
+    panel.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
+
+    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 470.0f));
+    auto& window_image = window.add<engine::RawImage>();
+    window_image.color = neutral;
+    window_image.corner_radius = 24.0f;
+    label(widget(scene, window, "Tittle", vec2(0.5f, 1.0f), vec2(0.0f, -24.0f), vec2(560.0f, 70.0f)), "", 54.0f, true);
+    label(widget(scene, window, "SubTittle", vec2(0.5f, 1.0f), vec2(0.0f, -96.0f), vec2(560.0f, 44.0f)), "", 30.0f);
+
+    SceneObject& buttons = widget(scene, window, "Buttons", vec2(0.5f, 0.0f), vec2(0.0f, 24.0f), vec2(560.0f, 290.0f));
+    const char* defaults[4] = {"Resume", "Restart", "Next_level", "Main_menu"};
+    for (int k = 1; k <= 4; ++k) {
+        const float y = -static_cast<float>(k - 1) * 72.0f;
+        button(scene, buttons, "Button_" + std::to_string(k), vec2(0.5f, 1.0f), vec2(0.0f, y), vec2(420.0f, 60.0f),
+               defaults[k - 1]);
+    }
+    // "Resume" also hides the panel; the battle controller only resumes the game.
+    engine::Ref<SceneObject> panel_ref(panel);
+    panel.find_child("Ventana/Buttons/Button_1")->get<engine::Button>().on_click.push_back([gm, panel_ref] {
+        if (gm && panel_ref) gm->Change_Object_Status(*panel_ref);
+    });
+    panel.set_active(false);
+    return panel;
+}
+
+/// A selector row of the new-game panel: a field with arrows on both sides.
+void selector(engine::Scene& scene, SceneObject& window, const std::string& name, float y) {
+    SceneObject& row = widget(scene, window, name, vec2(0.5f, 1.0f), vec2(0.0f, y), vec2(520.0f, 56.0f));
+    SceneObject& field = tinted_image(scene, row, "Field_Image", vec2(0.5f), vec2(0.0f), vec2(360.0f, 56.0f));
+    label(widget(scene, field, "Label", vec2(0.5f), vec2(0.0f), vec2(360.0f, 56.0f)), "", 26.0f);
+    tinted_image(scene, row, "L_Button", vec2(0.0f, 0.5f), vec2(0.0f), vec2(64.0f, 56.0f)).add<engine::Button>();
+    tinted_image(scene, row, "R_Button", vec2(1.0f, 0.5f), vec2(0.0f), vec2(64.0f, 56.0f)).add<engine::Button>();
+}
+
+SceneObject& build_new_game_menu(engine::Scene& scene, SceneObject& canvas, engine::Ref<game::GameManager> gm,
+                                 SceneObject*& difficulty_cover) {
+    SceneObject& panel = widget(scene, canvas, "New_Game_Menu", vec2(0.5f), vec2(0.0f), vec2(1280.0f, 720.0f));
+    panel.get<engine::RectLayout>().fill_parent();
+    panel.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
+
+    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(1040.0f, 600.0f));
+    auto& window_image = window.add<engine::RawImage>();
+    window_image.color = neutral;
+    window_image.corner_radius = 24.0f;
+
+    selector(scene, window, "Game_Selector", -30.0f);
+    selector(scene, window, "Illumination_Selector", -100.0f);
+    selector(scene, window, "Difficulty_Selector", -170.0f);
+    // Covers the difficulty selector in two-player rounds, where there is no computer.
+    SceneObject& cover = widget(scene, window, "Difficulty_Deactivate", vec2(0.5f, 1.0f), vec2(0.0f, -170.0f),
+                                vec2(540.0f, 60.0f));
+    cover.add<engine::Image>().color = engine::Color{0.05f, 0.05f, 0.08f, 0.85f};
+    cover.set_active(false);
+    difficulty_cover = &cover;
+
+    SceneObject& scenarios = widget(scene, window, "Scenario_Selector", vec2(0.5f, 0.0f), vec2(0.0f, 100.0f),
+                                    vec2(960.0f, 150.0f));
+    scenarios.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.25f};
+    SceneObject& list = widget(scene, scenarios, "ScenarioList", vec2(0.5f), vec2(0.0f), vec2(780.0f, 130.0f));
+    for (int i = 0; i < 6; ++i) {
+        const float x = -260.0f + 260.0f * static_cast<float>(i % 3);
+        const float y = i < 3 ? 32.0f : -32.0f;
+        button(scene, list, "Scenario_" + std::to_string(i), vec2(0.5f), vec2(x, y), vec2(240.0f, 54.0f), "");
+    }
+    button(scene, scenarios, "Previous", vec2(0.0f, 0.5f), vec2(10.0f, 0.0f), vec2(70.0f, 54.0f), "<");
+    button(scene, scenarios, "Next", vec2(1.0f, 0.5f), vec2(-10.0f, 0.0f), vec2(70.0f, 54.0f), ">");
+
+    SceneObject& play = button(scene, window, "Play", vec2(1.0f, 0.0f), vec2(-30.0f, 24.0f), vec2(220.0f, 60.0f), "Play");
+    play.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Play_New_Game(); });
+    SceneObject& back = button(scene, window, "Back", vec2(0.0f, 0.0f), vec2(30.0f, 24.0f), vec2(220.0f, 60.0f), "Back");
+    back.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Open_Main_Menu(); });
+    panel.set_active(false);
+    return panel;
+}
+
+}  // namespace
+
+void build_battle_scene(engine::Scene& scene) {
+    SceneObject& holder = scene.create("GameManager");
+    auto& gm = holder.add<game::GameManager>();
+    engine::Ref<game::GameManager> gm_ref(gm);
+    auto& pause = holder.add<BattlePauseControl>();
+    engine::Ref<BattlePauseControl> pause_ref(pause);
+
+    build_field(scene);
+
+    SceneObject& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>();
+    build_displays(scene, canvas);
+
+    SceneObject& pause_button = widget(scene, canvas, "Pause_Button", vec2(1.0f, 0.0f), vec2(-20.0f, 20.0f),
+                                       vec2(72.0f, 72.0f));
+    auto& pause_image = pause_button.add<engine::Image>();
+    pause_image.color = engine::Color{1.0f, 1.0f, 1.0f, 0.35f};
+    pause_image.corner_radius = 36.0f;
+    label(widget(scene, pause_button, "Label", vec2(0.5f), vec2(0.0f), vec2(72.0f, 72.0f)), "II", 34.0f, true);
+    pause_button.add<engine::Button>().on_click.push_back([pause_ref] { if (pause_ref) pause_ref->request_pause(); });
+
+    SceneObject* difficulty_cover = nullptr;
+    SceneObject& new_game = build_new_game_menu(scene, canvas, gm_ref, difficulty_cover);
+    SceneObject& end_game = build_end_game_menu(scene, canvas, gm_ref);
+    gm.End_Game_Menu = &end_game;
+    gm.New_Game_Menu = &new_game;
+    gm.Difficulty_Deactivate = difficulty_cover;
+}
+
+}  // namespace content

@@ -1,0 +1,371 @@
+// Whole rounds of the real game, headless, with scripted pointer input: missions won and lost,
+// training, two-player rounds with turns and lives, restarts and the pause.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/audio_device.hpp"
+#include "engine/core/color.hpp"
+#include "engine/json/json.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "game/app/game_objects_allocator.hpp"
+#include "game/battle/battle_text.hpp"
+#include "support/battle_game.hpp"
+
+namespace {
+
+using test::BattleGame;
+
+const std::string window = "End_Game_Menu/Ventana/";
+
+std::string title(const std::string& key) { return game::upper_case(game::localized(key)); }
+
+engine::Color player_colour(BattleGame& game, int player) {
+    const game::ShipSettings& s = player == 1 ? game.app().Settings.Ship_1_Settings : game.app().Settings.Ship_2_Settings;
+    auto& catalogue = game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>();
+    const std::string& text = catalogue.Spaceship_Classes.at(static_cast<std::size_t>(s.Spaceship_Class))
+                                  .Spaceships.at(static_cast<std::size_t>(s.Spaceship_Color))
+                                  .Color;
+    return engine::parse_html_color(text).value();
+}
+
+engine::Color window_colour(BattleGame& game) {
+    return game.scene().find_path("End_Game_Menu/Ventana")->get<engine::RawImage>().color;
+}
+
+engine::Button& panel_button(BattleGame& game, int k) {
+    return game.scene().find_path(window + "Buttons/Button_" + std::to_string(k))->get<engine::Button>();
+}
+
+std::string panel_label(BattleGame& game, int k) {
+    return game.text_at(window + "Buttons/Button_" + std::to_string(k) + "/Background/Label");
+}
+
+bool panel_shown(BattleGame& game) { return game.gm().End_Game_Menu->active_self(); }
+
+/// Fires and runs until the round ends (the panel opens) or `limit` frames pass.
+void fire_and_wait_for_panel(BattleGame& game, int player, float heading, float strength, int limit = 900) {
+    game.wait_until_ready(player);
+    game.aim_and_fire(player, heading, strength);
+    game.run_until([&] { return panel_shown(game); }, limit);
+}
+
+int explosion_sounds(BattleGame& game) {
+    auto& audio = dynamic_cast<engine::RecordingAudioDevice&>(*game.services().audio);
+    return static_cast<int>(std::count_if(audio.events().begin(), audio.events().end(), [](const engine::AudioEvent& e) {
+        return e.kind == engine::AudioEvent::Kind::play && e.clip.find("xplosion") != std::string::npos;
+    }));
+}
+
+TEST(BattleFlow, MissionWonShowsVictoryInPlayerOneColourAndStoresProgressAtOnce) {
+    BattleGame game;
+    game.open({.level = 1});
+    game.app().Achivements.Level_Reached = 1;
+    ASSERT_NE(game.computer_ship(), nullptr);
+    game.wait_until_ready(1);
+    game.aim_and_fire(1, 0.0f, 8.0f);
+    game.run_until([&] { return panel_shown(game); }, 300);
+    ASSERT_TRUE(panel_shown(game));
+
+    // The very frame the round ended: paused, progress stored in the file already.
+    EXPECT_TRUE(game.gm().Paused);
+    EXPECT_EQ(game.services().clock.time_scale(), 0.0f);
+    EXPECT_EQ(game.app().Achivements.Level_Reached, 2);
+    auto stored = game.services().storage.read_text(game.data.file("Player_Achivements.json"));
+    ASSERT_TRUE(stored.ok()) << "achievements not written when the mission was won";
+    EXPECT_EQ(engine::parse_json(*stored)->at("Level_Reached").get<int>(), 2);
+
+    EXPECT_EQ(game.text_at(window + "Tittle"), title("Victory"));
+    EXPECT_EQ(game.text_at(window + "SubTittle"), game::localized("Mission") + " 1");
+    EXPECT_EQ(window_colour(game), player_colour(game, 1));
+    EXPECT_EQ(game.scene().find_path(window + "Buttons/Button_2/Background")->get<engine::Image>().color,
+              player_colour(game, 1));
+    EXPECT_FALSE(panel_button(game, 1).interactable);
+    EXPECT_TRUE(panel_button(game, 2).interactable);
+    EXPECT_TRUE(panel_button(game, 3).interactable);
+    EXPECT_EQ(panel_label(game, 2), game::localized("Restart"));
+    EXPECT_EQ(panel_label(game, 3), game::localized("Next_level"));
+    EXPECT_EQ((*game.gm().Lives_Remaing)[1], 2);
+    EXPECT_EQ(game.text_at("Score/Puntuacion_label/Puntuacion_value"), "1");
+
+    // "Next_level" opens mission 2.
+    game.script("1 click " + window + "Buttons/Button_3\n");
+    game.step(2);
+    EXPECT_EQ(game.app().Actual_Level, 2);
+    EXPECT_EQ(game.scene().active_name(), "Level - Generic");
+    EXPECT_FALSE(game.gm().Paused);
+    EXPECT_EQ(game.tagged("Obstacle_Planet").size(), 2u);
+}
+
+TEST(BattleFlow, MissionLostToThePlayersOwnShot) {
+    BattleGame game;
+    game.open({.level = 7});
+    game.app().Achivements.Level_Reached = 7;
+    // A slow shot backwards: the planets pull it back onto the ship that fired it.
+    fire_and_wait_for_panel(game, 1, 180.0f, 0.5f);
+    ASSERT_TRUE(panel_shown(game));
+    EXPECT_EQ(game.ship(1), nullptr);
+    EXPECT_EQ((*game.gm().Lives_Remaing)[0], 2);
+    EXPECT_EQ((*game.gm().Lives_Remaing)[1], 3);
+    EXPECT_EQ(game.text_at(window + "Tittle"), title("Defeat"));
+    EXPECT_EQ(window_colour(game), engine::parse_html_color("#FF8000").value());
+    EXPECT_EQ(game.app().Achivements.Level_Reached, 7);
+    // Below the last mission the next one stays open after a defeat too.
+    EXPECT_TRUE(panel_button(game, 3).interactable);
+
+    // The restart brings back only the player's ship; the computer's is the same object.
+    engine::SceneObject* computer = game.computer_ship();
+    game.script("1 click " + window + "Buttons/Button_2\n");
+    game.step(2);
+    EXPECT_NE(game.ship(1), nullptr);
+    EXPECT_EQ(game.computer_ship(), computer);
+    EXPECT_FALSE(panel_shown(game));
+    // The release of the click must not fire the ship rebuilt in that same frame.
+    EXPECT_EQ((*game.gm().Fired_Shots)[0], 1);
+}
+
+TEST(BattleFlow, TrainingRoundAgainstAMotionlessComputerOnASavedScenario) {
+    BattleGame game;
+    // Five saved scenarios; index 7 wraps onto index 2, the only one with no planets.
+    const std::vector<engine::vec3> two{{0, 40, 0.2f}, {0, 2, 0.2f}};
+    game.save_scenarios({two, two, {}, two, two});
+    game.open({.level = -1, .ai_level = 0, .custom_scenario = 7});
+    EXPECT_TRUE(game.tagged("Obstacle_Planet").empty());
+    engine::SceneObject* computer = game.computer_ship();
+    ASSERT_NE(computer, nullptr);
+    const engine::vec3 where = computer->position();
+    const engine::quat facing = computer->rotation();
+
+    game.step(120);
+    EXPECT_EQ(where, computer->position());
+    EXPECT_EQ(facing, computer->rotation());
+    EXPECT_EQ((*game.gm().Fired_Shots)[1], 0) << "the computer fired at level 0";
+
+    fire_and_wait_for_panel(game, 1, 0.0f, 6.0f);
+    ASSERT_TRUE(panel_shown(game));
+    EXPECT_EQ(game.text_at(window + "Tittle"), title("Victory"));
+    EXPECT_EQ(game.text_at(window + "SubTittle"), "");
+    EXPECT_EQ(panel_label(game, 2), game::localized("Same_layout"));
+    EXPECT_EQ(panel_label(game, 3), game::localized("New_layout"));
+    // Training tints the new-game panel too.
+    EXPECT_EQ(game.scene().find_path("New_Game_Menu/Ventana")->get<engine::RawImage>().color, player_colour(game, 1));
+
+    // "New_layout" brings up the new-game panel without the difficulty cover.
+    game.script("1 click " + window + "Buttons/Button_3\n");
+    game.step(2);
+    EXPECT_FALSE(panel_shown(game));
+    EXPECT_TRUE(game.gm().New_Game_Menu->active_self());
+    EXPECT_FALSE(game.gm().Difficulty_Deactivate->active_self());
+}
+
+/// Local x of each life icon under a lives counter, in child order.
+std::vector<float> icon_positions(BattleGame& game, const std::string& counter) {
+    std::vector<float> xs;
+    for (engine::SceneObject* icon : game.scene().find_by_name(counter)->children())
+        if (!icon->doomed()) xs.push_back(icon->local_position().x);
+    return xs;
+}
+
+TEST(BattleFlow, TwoPlayerRoundsPassTheTurnAtEachShotAndEndInANewMatch) {
+    BattleGame game;
+    game.sweep_power_ups = true;
+    game.save_scenarios({{}});
+    game.open({.level = -2, .custom_scenario = 0});
+    game.step();
+    EXPECT_EQ(icon_positions(game, "Lives_Counter_1"), (std::vector<float>{30, 70, 110}));
+    EXPECT_EQ(icon_positions(game, "Lives_Counter_2"), (std::vector<float>{30, 70, 110}));
+    EXPECT_FALSE(game.scene().find_by_name("Score")->active_self());
+    EXPECT_EQ(game.gm().Player_Turn, 1);
+
+    // Player 1 shoots upwards; the turn passes as the shot leaves the muzzle.
+    game.wait_until_ready(1);
+    game.aim_and_fire(1, 90.0f, 8.0f);
+    EXPECT_EQ(game.gm().Player_Turn, 2);
+    game.step();
+    EXPECT_FALSE(game.ship(1)->find_child("Aura")->active_self());
+    EXPECT_TRUE(game.ship(2)->find_child("Aura")->active_self());
+    // Player 1's pointer is ignored now: its strength stays what it was.
+    const float scale_1 = game.fields(game.ship(1)->get<game::GO_Spaceship_Playable>())["Scale"].get<float>();
+
+    game.wait_until_ready(2);
+    game.aim_and_fire(2, 270.0f, 8.0f);
+    EXPECT_EQ(game.gm().Player_Turn, 1);
+    EXPECT_EQ(game.fields(game.ship(1)->get<game::GO_Spaceship_Playable>())["Scale"].get<float>(), scale_1);
+    EXPECT_EQ(*game.gm().Fired_Shots, (std::array<std::int32_t, 2>{1, 1}));
+
+    // Three rounds in which player 1 hits player 2; after each restart the player with fewer
+    // lives, player 2, moves first and shoots off the field.
+    for (int round = 1; round <= 3; ++round) {
+        if (round > 1) {
+            game.script("1 click " + window + "Buttons/Button_2\n");
+            game.step(2);
+            EXPECT_EQ(game.gm().Player_Turn, 2) << "round " << round;
+            game.wait_until_ready(2);
+            game.aim_and_fire(2, 90.0f, 8.0f);
+        }
+        game.run_until([&] { return game.tagged("Bullet_Plasma").empty(); }, 300);
+        fire_and_wait_for_panel(game, 1, 0.0f, 8.0f);
+        ASSERT_TRUE(panel_shown(game)) << "round " << round;
+        EXPECT_EQ(game.text_at(window + "Tittle"), title("Victory"));
+        EXPECT_EQ(game.text_at(window + "SubTittle"), game::localized("Player") + " 1");
+        EXPECT_EQ(window_colour(game), player_colour(game, 1));
+        EXPECT_EQ((*game.gm().Lives_Remaing)[1], 3 - round);
+        game.step();
+        EXPECT_EQ(icon_positions(game, "Lives_Counter_2").size(), static_cast<std::size_t>(3 - round));
+        if (round < 3) {
+            EXPECT_EQ(panel_label(game, 3), game::localized("New_layout"));
+            EXPECT_TRUE(panel_button(game, 2).interactable);
+        }
+    }
+    EXPECT_EQ(panel_label(game, 3), game::localized("New_match"));
+    EXPECT_FALSE(panel_button(game, 2).interactable);
+
+    // "New_match": no carry-over, so the next battle starts from fresh counters.
+    game.script("1 click " + window + "Buttons/Button_3\n");
+    game.step(2);
+    EXPECT_TRUE(game.gm().New_Game_Menu->active_self());
+    EXPECT_TRUE(game.gm().Difficulty_Deactivate->active_self());
+    EXPECT_FALSE(game.app().Use_Temporal_Status);
+    game.gm().Open_Level(-2);
+    game.step(2);
+    EXPECT_EQ(*game.gm().Lives_Remaing, (std::array<std::int32_t, 2>{3, 3}));
+    EXPECT_EQ(*game.gm().Fired_Shots, (std::array<std::int32_t, 2>{0, 0}));
+}
+
+TEST(BattleFlow, TwoPlayerNewLayoutCarriesTheVeryCountersIntoTheNextBattle) {
+    BattleGame game;
+    game.sweep_power_ups = true;
+    game.save_scenarios({{}});
+    game.open({.level = -2, .custom_scenario = 0});
+    fire_and_wait_for_panel(game, 1, 0.0f, 8.0f);
+    ASSERT_TRUE(panel_shown(game));
+    ASSERT_EQ(*game.gm().Lives_Remaing, (std::array<std::int32_t, 2>{3, 2}));
+    game::PlayerCounters lives = game.gm().Lives_Remaing;
+    game::PlayerCounters shots = game.gm().Fired_Shots;
+
+    game.script("1 click " + window + "Buttons/Button_3\n");
+    game.step(2);
+    EXPECT_TRUE(game.app().Use_Temporal_Status);
+    // Who moves first while the new-game panel is up: the player with fewer lives.
+    EXPECT_EQ(game.gm().Player_Turn, 2);
+    game.gm().Open_Level(-2);
+    game.step(2);
+    EXPECT_EQ(game.gm().Lives_Remaing.get(), lives.get());
+    EXPECT_EQ(game.gm().Fired_Shots.get(), shots.get());
+    EXPECT_EQ(*game.gm().Lives_Remaing, (std::array<std::int32_t, 2>{3, 2}));
+    EXPECT_EQ(*game.gm().Fired_Shots, (std::array<std::int32_t, 2>{1, 0}));
+    EXPECT_FALSE(game.app().Use_Temporal_Status);
+    EXPECT_EQ(game.gm().Player_Turn, 1);
+}
+
+struct PlanetState {
+    std::string name;
+    engine::vec3 position;
+    bool operator==(const PlanetState&) const = default;
+};
+
+std::vector<PlanetState> planets(BattleGame& game) {
+    std::vector<PlanetState> out;
+    for (engine::SceneObject* p : game.tagged("Obstacle_Planet")) out.push_back({p->name(), p->position()});
+    return out;
+}
+
+TEST(BattleFlow, RestartKeepsPlanetsCountersAndLivesAndRebuildsOnlyTheLostShip) {
+    BattleGame game;
+    game.open({.level = 2});
+    game.step();
+    const std::vector<PlanetState> before = planets(game);
+    ASSERT_EQ(before.size(), 2u);
+    engine::SceneObject* player = game.ship(1);
+
+    // A miss off the top of the field, then a hit.
+    game.wait_until_ready(1);
+    game.aim_and_fire(1, 90.0f, 8.0f);
+    fire_and_wait_for_panel(game, 1, 0.0f, 8.0f);
+    ASSERT_TRUE(panel_shown(game));
+    EXPECT_EQ(game.computer_ship(), nullptr);
+
+    game.script("1 click " + window + "Buttons/Button_2\n");
+    game.step(2);
+    EXPECT_FALSE(panel_shown(game));
+    EXPECT_FALSE(game.gm().Paused);
+    EXPECT_EQ(game.services().clock.time_scale(), 1.0f);
+    EXPECT_NE(game.computer_ship(), nullptr);
+    EXPECT_EQ(game.ship(1), player);
+    EXPECT_EQ(planets(game), before);
+    EXPECT_EQ(*game.gm().Fired_Shots, (std::array<std::int32_t, 2>{2, 0}));
+    EXPECT_EQ(*game.gm().Lives_Remaing, (std::array<std::int32_t, 2>{3, 2}));
+    EXPECT_EQ(game.text_at("Score/Puntuacion_label/Puntuacion_value"), "2");
+    EXPECT_TRUE(game.tagged("Bullet_Plasma").empty());
+    EXPECT_TRUE(game.tagged("Trace").empty());
+}
+
+TEST(BattleFlow, PauseFreezesEveryShotUntilResume) {
+    BattleGame game;
+    game.save_scenarios({{}});
+    game.open({.level = -1, .custom_scenario = 0});
+    game.wait_until_ready(1);
+    game.aim_and_fire(1, 80.0f, 1.5f);
+    game.wait_until_ready(1);
+    game.aim_and_fire(1, -80.0f, 1.5f);
+    game.step();
+    ASSERT_EQ(game.tagged("Bullet_Plasma").size(), 2u);
+
+    game.script("1 key escape\n");
+    game.step();
+    ASSERT_TRUE(panel_shown(game));
+    EXPECT_EQ(game.text_at(window + "Tittle"), title("Pause"));
+    EXPECT_TRUE(panel_button(game, 1).interactable);
+    EXPECT_TRUE(panel_button(game, 3).interactable);
+    std::vector<engine::vec3> frozen;
+    for (engine::SceneObject* s : game.tagged("Bullet_Plasma")) frozen.push_back(s->position());
+    const float clock = game.services().clock.time();
+    const std::size_t dots = game.tagged("Trace").size();
+    game.step(90);
+    std::vector<engine::vec3> later;
+    for (engine::SceneObject* s : game.tagged("Bullet_Plasma")) later.push_back(s->position());
+    EXPECT_EQ(later, frozen);
+    EXPECT_EQ(game.services().clock.time(), clock);
+    EXPECT_EQ(game.tagged("Trace").size(), dots);
+
+    // "Resume" hides the panel and the shots fly on; the click itself fires nothing.
+    game.script("1 click " + window + "Buttons/Button_1\n");
+    game.step(3);
+    EXPECT_FALSE(panel_shown(game));
+    EXPECT_FALSE(game.gm().Paused);
+    EXPECT_EQ((*game.gm().Fired_Shots)[0], 2);
+    std::vector<engine::vec3> moving;
+    for (engine::SceneObject* s : game.tagged("Bullet_Plasma")) moving.push_back(s->position());
+    EXPECT_NE(moving, frozen);
+
+    // The pause button does the same as Escape.
+    game.script("1 click Canvas/Pause_Button\n");
+    game.step();
+    EXPECT_TRUE(game.gm().Paused);
+    EXPECT_TRUE(panel_shown(game));
+}
+
+TEST(BattleFlow, AShotThatLeavesTheFieldVanishesWithoutExplosionSoundOrLoss) {
+    BattleGame game;
+    game.save_scenarios({{}});
+    game.open({.level = -1, .custom_scenario = 0});
+    game.wait_until_ready(1);
+    game.aim_and_fire(1, 100.0f, 8.0f);
+    bool exploded = false;
+    const int frames = game.run_until(
+        [&] {
+            exploded = exploded || game.scene().find_by_name("Explosion") != nullptr;
+            return game.tagged("Bullet_Plasma").empty() && game.services().clock.frame() > 50;
+        },
+        600);
+    EXPECT_LT(frames, 600);
+    EXPECT_FALSE(exploded);
+    EXPECT_EQ(explosion_sounds(game), 0);
+    EXPECT_EQ(dynamic_cast<engine::HeadlessDevice&>(*game.services().device).vibrations, 0);
+    EXPECT_EQ(*game.gm().Lives_Remaing, (std::array<std::int32_t, 2>{3, 3}));
+    EXPECT_FALSE(panel_shown(game));
+    EXPECT_EQ(game.gm().Player_Turn, 1);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "support/battle_game.hpp"
+
+#include <algorithm>
+
+#include "content/templates/battle_templates.hpp"
+#include "content/templates/planet_template.hpp"
+#include "content/templates/plain_shapes.hpp"
+#include "engine/audio/sound_source.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "game/app/game_objects_allocator.hpp"
+#include "game/combat/go_spaceship_ai.hpp"
+
+namespace test {
+
+namespace {
+
+constexpr const char* battle_scene = "Level - Generic";
+
+const char* const ship_colors[] = {"#2E9BFF", "#FF3B3B", "#3BFF6E", "#FFD23B", "#C03BFF", "#FFFFFF"};
+
+void fill_catalogue(game::GameObjectsAllocator& c) {
+    game::SpaceshipClass ship_class;
+    ship_class.Name = "Scout";
+    game::BulletClass bullets;
+    for (const char* colour : ship_colors) {
+        ship_class.Spaceships.push_back({colour, content::player_ship_template(colour, 0)});
+        bullets.Bullets.push_back({colour, content::shot_template(colour)});
+        c.Traces.push_back(content::trace_template(colour));
+    }
+    c.Spaceship_Classes.push_back(ship_class);
+    c.Bullet_Classes.push_back(bullets);
+    game::ObstacleType planets;
+    planets.Obstacle_Model = content::make_planet_template();
+    for (const char* colour : {"#8899AA", "#AA7755", "#5577AA"})
+        planets.Materials.push_back(content::plain_material(colour, content::color_of(colour)));
+    c.Obstacle_Types.push_back(planets);
+    c.Power_Up_Types = {{"health", content::power_up_template("health", "#FF4060")},
+                        {"Bullet", content::power_up_template("Bullet", "#FFD040")},
+                        {"NoTrace", content::power_up_template("NoTrace", "#40D0FF")}};
+    c.Enemy_Spaceships.push_back(content::computer_ship_template(content::shot_template("#FF8000")));
+    for (int i = 0; i < 7; ++i) c.Backgrounds.push_back(engine::Texture::make("Background " + std::to_string(i), 4, 4));
+    c.Explosion = content::explosion_template();
+    c.Live = engine::Texture::make("Live", 4, 4);
+}
+
+}  // namespace
+
+BattleGame::BattleGame(std::uint64_t seed) {
+    services().resources = engine::Resources(engine::embedded_resources);
+    services().storage.set_data_folder(data.path());
+    services().random.reseed(seed);
+    content::register_scenes(services().scenes);
+}
+
+game::AppManager& BattleGame::app() {
+    engine::SceneObject* holder = scene().find_by_name("App_Manager");
+    EXPECT_NE(holder, nullptr) << "no App_Manager in the scene";
+    return holder->get<game::AppManager>();
+}
+
+game::GameManager& BattleGame::gm() {
+    engine::SceneObject* holder = scene().find_by_name("GameManager");
+    EXPECT_NE(holder, nullptr) << "no GameManager in scene " << scene().active_name();
+    return holder->get<game::GameManager>();
+}
+
+void BattleGame::open(const BattleMode& mode) {
+    if (scene().find_by_name("App_Manager") == nullptr) {
+        engine::SceneObject& holder = scene().create("App_Manager");
+        holder.add<engine::SoundSource>();
+        fill_catalogue(holder.add<game::GameObjectsAllocator>());
+        holder.add<game::AppManager>().Settings.Ship_2_Settings.Spaceship_Color = 1;
+        scene().keep_across_loads(holder);
+    }
+    game::AppManager& a = app();
+    a.Actual_Level = mode.level;
+    a.AI_Level = mode.ai_level;
+    a.Custom_Scenario = mode.custom_scenario;
+    a.Fog_Of_War = mode.dark;
+    ASSERT_TRUE(scene().load_now(battle_scene));
+    step();  // the battle controller's start step builds the field
+}
+
+void BattleGame::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        services().input.begin_frame();
+        // Events of the frame about to run (frame 1); the rest move one frame closer.
+        std::vector<engine::ScriptEvent> later;
+        for (engine::ScriptEvent& event : m_pending) {
+            if (event.frame <= 1) engine::apply_script_event(event, scene());
+            else {
+                --event.frame;
+                later.push_back(event);
+            }
+        }
+        m_pending = std::move(later);
+        engine.step();
+        if (sweep_power_ups)
+            for (engine::SceneObject* o : scene().find_all_by_tag("Power_Up")) scene().destroy(*o);
+    }
+}
+
+void BattleGame::save_scenarios(const std::vector<std::vector<engine::vec3>>& layouts) {
+    engine::Json list = engine::Json::array();
+    int n = 0;
+    for (const auto& layout : layouts) {
+        engine::Json planets = engine::Json::array();
+        int k = 0;
+        for (const engine::vec3& p : layout)
+            planets.push_back(engine::Json{{"name", "Planet - " + std::to_string(k++)}, {"x", p.x}, {"z", p.y}, {"scale", p.z}});
+        list.push_back(engine::Json{{"name", "Saved " + std::to_string(n++)}, {"difficulty", 0}, {"planets", planets}});
+    }
+    data.write("CustomGames.json", engine::to_compact_text(engine::Json{{"gamesConfig", list}}));
+}
+
+void BattleGame::script(const std::string& text) {
+    engine::Result<engine::Script> parsed = engine::Script::parse(text, "test script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    for (const engine::ScriptEvent& event : parsed->events()) m_pending.push_back(event);
+}
+
+int BattleGame::run_until(const std::function<bool()>& done, int limit) {
+    int frames = 0;
+    while (frames < limit && !done()) {
+        step();
+        ++frames;
+    }
+    return frames;
+}
+
+engine::SceneObject* BattleGame::ship(int player) {
+    for (engine::SceneObject* o : scene().objects())
+        if (auto* p = o->find<game::GO_Spaceship_Playable>(); p != nullptr && p->Player == player && !o->doomed()) return o;
+    return nullptr;
+}
+
+engine::SceneObject* BattleGame::computer_ship() {
+    for (engine::SceneObject* o : scene().objects())
+        if (o->find<game::GO_Spaceship_AI>() != nullptr && !o->doomed()) return o;
+    return nullptr;
+}
+
+engine::Json BattleGame::fields(const engine::Component& component) const {
+    engine::Json out = engine::Json::object();
+    component.dump_fields(out);
+    return out;
+}
+
+void BattleGame::aim_and_fire(int player, float heading, float strength) {
+    engine::SceneObject* s = ship(player);
+    ASSERT_NE(s, nullptr);
+    const float current = fields(s->get<game::GO_Spaceship_Playable>())["Scale"].get<float>();
+    // Strength grows by 1 for every 4.5 units that the pointer moves away from the ship.
+    const float change = (strength - current) * 4.5f;
+    const float near = 8.0f + std::max(0.0f, -change);
+    const float far = near + change;
+    const float h = heading * 3.14159265f / 180.0f;
+    const engine::vec3 at = s->position();
+    auto point = [&](float d) {
+        return std::to_string(at.x + d * std::cos(h)) + " " + std::to_string(at.z + d * std::sin(h));
+    };
+    script("1 field-down " + point(near) + "\n2 field-move " + point(far) + "\n3 field-up " + point(far) + "\n");
+    step(3);
+}
+
+void BattleGame::wait_until_ready(int player) {
+    engine::SceneObject* s = ship(player);
+    ASSERT_NE(s, nullptr);
+    auto& playable = s->get<game::GO_Spaceship_Playable>();
+    run_until(
+        [&] {
+            const float now = services().clock.time();
+            return now > playable.Next_Fire_Time + engine::frame_time && now > gm().Next_Fire_Time + engine::frame_time;
+        },
+        600);
+}
+
+std::string BattleGame::text_at(const std::string& path) {
+    engine::SceneObject* o = scene().find_path(path);
+    if (o == nullptr) return "";
+    auto* text = o->find<engine::Text>();
+    return text != nullptr ? text->text : "";
+}
+
+}  // namespace test
