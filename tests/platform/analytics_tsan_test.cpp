@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "game/app/analytics_check.hpp"
 #include "platform/local_analytics_client.hpp"
 

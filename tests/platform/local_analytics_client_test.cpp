@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/json/json.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "platform/local_analytics_client.hpp"
 
 namespace {

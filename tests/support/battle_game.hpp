@@ -12,7 +12,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/script.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_spaceship_playable.hpp"

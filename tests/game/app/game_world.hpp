@@ -11,7 +11,7 @@
 #include "content/scenes.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/device/device_services.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/analytics/analytics_events.hpp"
 #include "game/app/app_manager.hpp"
