@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "backend/sdl/window_app.hpp"
 #include "content/scenes.hpp"
 #include "engine/runtime/driver.hpp"
 #include "engine/runtime/engine.hpp"
@@ -27,6 +28,5 @@ int main(int argc, char** argv) {
 
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 
-    std::fputs("gravity-duel: the window is not built in yet; run with --headless\n", stderr);
-    return 1;
+    return backend::sdl::run_window(engine, *options, content::first_scene);
 }

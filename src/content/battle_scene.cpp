@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/art_library.hpp"
 #include "content/battle_pause_control.hpp"
 #include "content/new_game_panel.hpp"
 #include "engine/physics/collision_volume.hpp"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/ui/localized_text.hpp"
 
 namespace content {
 
@@ -21,6 +23,18 @@ using engine::vec3;
 
 const engine::Color panel_text{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color neutral{0.35f, 0.55f, 0.85f, 1.0f};
+
+/// The panel windows take the winner's colour as a tint over this dark plate, so that the
+/// buttons, tinted the same over the art's bright plate, stand out from them.
+engine::TexturePtr window_plate() {
+    static const engine::TexturePtr plate = [] {
+        auto t = engine::Texture::make("Panel_Window", 4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) t->set(x, y, 70, 72, 84, 240);
+        return t;
+    }();
+    return plate;
+}
 
 /// A widget at a fixed size, its pivot `position` UI units from the anchor point in its parent.
 SceneObject& widget(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
@@ -51,6 +65,7 @@ SceneObject& button(engine::Scene& scene, SceneObject& parent, const std::string
     SceneObject& background = widget(scene, b, "Background", vec2(0.5f), vec2(0.0f), size);
     auto& image = background.add<engine::Image>();
     image.color = neutral;
+    image.texture = art::art().color_button;
     image.corner_radius = 12.0f;
     SceneObject& caption = widget(scene, background, "Label", vec2(0.5f), vec2(0.0f), size);
     label(caption, text, 26.0f, true);
@@ -100,6 +115,7 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 470.0f));
     auto& window_image = window.add<engine::RawImage>();
     window_image.color = neutral;
+    window_image.texture = window_plate();
     window_image.corner_radius = 24.0f;
     label(widget(scene, window, "Tittle", vec2(0.5f, 1.0f), vec2(0.0f, -24.0f), vec2(560.0f, 70.0f)), "", 54.0f, true);
     label(widget(scene, window, "SubTittle", vec2(0.5f, 1.0f), vec2(0.0f, -96.0f), vec2(560.0f, 44.0f)), "", 30.0f);

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "content/templates/battle_templates.hpp"
-#include "content/templates/planet_template.hpp"
-#include "content/templates/plain_shapes.hpp"
-#include "engine/audio/sound_source.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/storage/builtin_resources.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "game/app/game_objects_allocator.hpp"
+#include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
 
 namespace test {
@@ -17,37 +14,10 @@ namespace {
 
 constexpr const char* battle_scene = "Level - Generic";
 
-const char* const ship_colors[] = {"#2E9BFF", "#FF3B3B", "#3BFF6E", "#FFD23B", "#C03BFF", "#FFFFFF"};
-
-void fill_catalogue(game::GameObjectsAllocator& c) {
-    game::SpaceshipClass ship_class;
-    ship_class.Name = "Scout";
-    game::BulletClass bullets;
-    for (const char* colour : ship_colors) {
-        ship_class.Spaceships.push_back({colour, content::player_ship_template(colour, 0)});
-        bullets.Bullets.push_back({colour, content::shot_template(colour)});
-        c.Traces.push_back(content::trace_template(colour));
-    }
-    c.Spaceship_Classes.push_back(ship_class);
-    c.Bullet_Classes.push_back(bullets);
-    game::ObstacleType planets;
-    planets.Obstacle_Model = content::make_planet_template();
-    for (const char* colour : {"#8899AA", "#AA7755", "#5577AA"})
-        planets.Materials.push_back(content::plain_material(colour, content::color_of(colour)));
-    c.Obstacle_Types.push_back(planets);
-    c.Power_Up_Types = {{"health", content::power_up_template("health", "#FF4060")},
-                        {"Bullet", content::power_up_template("Bullet", "#FFD040")},
-                        {"NoTrace", content::power_up_template("NoTrace", "#40D0FF")}};
-    c.Enemy_Spaceships.push_back(content::computer_ship_template(content::shot_template("#FF8000")));
-    for (int i = 0; i < 7; ++i) c.Backgrounds.push_back(engine::Texture::make("Background " + std::to_string(i), 4, 4));
-    c.Explosion = content::explosion_template();
-    c.Live = engine::Texture::make("Live", 4, 4);
-}
-
 }  // namespace
 
 BattleGame::BattleGame(std::uint64_t seed) {
-    services().resources = engine::Resources(engine::embedded_resources);
+    services().resources = engine::builtin_resources();
     services().storage.set_data_folder(data.path());
     services().random.reseed(seed);
     content::register_scenes(services().scenes);
@@ -66,19 +36,18 @@ game::GameManager& BattleGame::gm() {
 }
 
 void BattleGame::open(const BattleMode& mode) {
-    if (scene().find_by_name("App_Manager") == nullptr) {
-        engine::SceneObject& holder = scene().create("App_Manager");
-        holder.add<engine::SoundSource>();
-        fill_catalogue(holder.add<game::GameObjectsAllocator>());
-        holder.add<game::AppManager>().Settings.Ship_2_Settings.Spaceship_Color = 1;
-        scene().keep_across_loads(holder);
-    }
-    game::AppManager& a = app();
-    a.Actual_Level = mode.level;
-    a.AI_Level = mode.ai_level;
-    a.Custom_Scenario = mode.custom_scenario;
-    a.Fog_Of_War = mode.dark;
-    ASSERT_TRUE(scene().load_now(battle_scene));
+    // The start-up scene makes the application manager and opens the scene of the launch
+    // settings once everything is ready, as the command line of the headless driver does.
+    engine::LaunchSettings& launch = services().launch;
+    launch.scene = battle_scene;
+    launch.level = mode.level;
+    launch.ai_level = mode.ai_level;
+    launch.scenario = mode.custom_scenario;
+    launch.dark = mode.dark;
+    launch.no_analytics = true;
+    ASSERT_TRUE(scene().load_now(content::first_scene));
+    const int frames = run_until([&] { return scene().active_name() == battle_scene; }, 600);
+    ASSERT_EQ(scene().active_name(), battle_scene) << "start-up did not open the battle after " << frames << " frames";
     step();  // the battle controller's start step builds the field
 }
 
@@ -139,6 +108,13 @@ engine::SceneObject* BattleGame::computer_ship() {
     for (engine::SceneObject* o : scene().objects())
         if (o->find<game::GO_Spaceship_AI>() != nullptr && !o->doomed()) return o;
     return nullptr;
+}
+
+std::size_t BattleGame::shots_in_flight() {
+    std::size_t n = 0;
+    for (engine::SceneObject* o : scene().objects())
+        if (o->find<game::GO_Bullet_Plasma>() != nullptr && !o->doomed()) ++n;
+    return n;
 }
 
 engine::Json BattleGame::fields(const engine::Component& component) const {

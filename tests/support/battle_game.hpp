@@ -63,6 +63,8 @@ public:
     /// Waits until the ship of `player` may fire again (its reload and the shared cool-down).
     void wait_until_ready(int player);
 
+    /// Shots on the field, also those fired this frame that have not tagged themselves yet.
+    std::size_t shots_in_flight();
     std::vector<engine::SceneObject*> tagged(const std::string& tag) { return scene().find_all_by_tag(tag); }
     /// The text of the Text widget at a scene path ("" when absent).
     std::string text_at(const std::string& path);

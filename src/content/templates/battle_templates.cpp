@@ -1,9 +1,8 @@
 #include "content/templates/battle_templates.hpp"
 
-#include "content/templates/plain_shapes.hpp"
+#include "content/art/art_library.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_burst.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
@@ -15,51 +14,40 @@ namespace {
 
 using engine::vec3;
 
-void add_shape(engine::TemplateNode& parent, const std::string& name, engine::MeshPtr mesh,
-               engine::MaterialPtr material, vec3 position, vec3 scale) {
-    engine::TemplateNode& node = parent.add_child(name);
-    node.local_position = position;
-    node.local_scale = scale;
-    node.add<engine::MeshRenderer>(std::move(mesh), std::move(material));
-}
+const art::ArtLibrary& library() { return art::art(); }
 
-engine::Color dimmed(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+/// The art of a colour number, wrapped onto the colours the art has.
+const art::ColorArt& colour_art(int color_number) {
+    const auto& colours = library().colors;
+    const auto count = static_cast<int>(colours.size());
+    return colours[static_cast<std::size_t>(((color_number % count) + count) % count)];
+}
 
 }  // namespace
 
-engine::ObjectTemplate player_ship_template(const std::string& color, int ship_class) {
-    const engine::Color hull = color_of(color);
+engine::ObjectTemplate player_ship_template(int color_number, int ship_class) {
     engine::TemplateNode root("Spaceship");
     auto& ship = root.add<game::GO_Spaceship_Playable>();
+    ship.Color_Number = color_number;
     ship.Firing_Rate = battle_tuning::firing_rate;
     ship.maxFireStrength = battle_tuning::max_fire_strength;
     root.add<engine::RigidBody>();
     root.add<engine::CollisionVolume>(engine::CollisionVolume::sphere(battle_tuning::ship_radius));
 
-    // Plain shapes until the art lands: a hull stretched along the nose (local −y), wings
-    // across it, and a cockpit on top (local −z). Classes differ in their proportions.
-    const float length = 3.4f + 0.4f * static_cast<float>(ship_class % 3);
-    const float span = 3.6f - 0.5f * static_cast<float>(ship_class % 3);
-    auto body = plain_material("Hull " + color, hull);
-    add_shape(root, "Model", plain_sphere(), body, vec3(0.0f), vec3(0.9f, length * 0.5f, 0.7f));
-    add_shape(root, "Wings", plain_box(), plain_material("Wings " + color, dimmed(hull, 0.7f)), vec3(0.0f, 0.6f, 0.0f),
-              vec3(span, 1.2f, 0.25f));
-    add_shape(root, "Cockpit", plain_sphere(), plain_material("Cockpit", {0.75f, 0.9f, 1.0f, 1.0f}),
-              vec3(0.0f, -0.6f, -0.45f), vec3(0.4f, 0.7f, 0.4f));
+    // The model's nose is its local −y and its top its local −z.
+    const auto& classes = library().ship_classes;
+    const art::ShipClassArt& look = classes[static_cast<std::size_t>(ship_class) % classes.size()];
+    art::add_model(root.add_child("Model"), look.variants[static_cast<std::size_t>(color_number) % look.variants.size()]);
 
-    engine::TemplateNode& aura = root.add_child("Aura");
-    aura.local_position = vec3(0.0f, 0.0f, 0.6f);
-    aura.local_scale = vec3(3.4f, 3.4f, 0.05f);
-    aura.add<engine::MeshRenderer>(plain_sphere(), plain_material("Aura " + color, dimmed(hull, 0.45f), true));
-
+    const art::ColorArt& colour = colour_art(color_number);
+    art::add_model(root.add_child("Aura"), colour.aura);
     // The strength gauge: its y scale is the strength, and it moves out along the nose.
     engine::TemplateNode& arc = root.add_child("Firing Arc");
     arc.local_position = vec3(0.0f, -4.9f, 0.0f);
-    arc.local_scale = vec3(0.35f, 0.0f, 0.1f);
-    arc.add<engine::MeshRenderer>(plain_box(), plain_material("Arc " + color, hull, true));
+    arc.local_scale = vec3(1.0f, 0.0f, 1.0f);
+    art::add_model(arc, colour.gauge);
 
-    engine::TemplateNode& muzzle = root.add_child("Shot_Spawn");
-    muzzle.local_position = vec3(0.0f, -6.0f, 0.0f);
+    root.add_child("Shot_Spawn").local_position = library().player_muzzle;
     return engine::ObjectTemplate(std::move(root));
 }
 
@@ -69,51 +57,53 @@ engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammu
     root.tag = "Spaceship_AI";
     auto& ai = root.add<game::GO_Spaceship_AI>();
     ai.Ammunition_Type = ammunition;
+    ai.Color_Number = library().computer_color_number;
     root.add<engine::RigidBody>();
     root.add<engine::CollisionVolume>(engine::CollisionVolume::sphere(battle_tuning::ship_radius));
-    const engine::Color hull{0.55f, 0.58f, 0.62f, 1.0f};
-    add_shape(root, "Model", plain_sphere(), plain_material("Hull AI", hull), vec3(0.0f),
-              vec3(1.0f, 0.8f, 2.0f));
-    add_shape(root, "Wings", plain_box(), plain_material("Wings AI", {0.8f, 0.2f, 0.15f, 1.0f}), vec3(0.0f, 0.0f, -0.6f),
-              vec3(4.0f, 0.25f, 1.4f));
-    engine::TemplateNode& muzzle = root.add_child("Shot_Spawn");
-    muzzle.local_position = vec3(0.0f, 0.0f, 6.0f);
+    art::add_model(root.add_child("Model"), library().enemy_ship);
+    root.add_child("Shot_Spawn").local_position = library().enemy_muzzle;
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate shot_template(const std::string& color) {
+engine::ObjectTemplate shot_template(int color_number) {
     engine::TemplateNode root("Bullet_Plasma");
     root.add<engine::RigidBody>();
     root.add<engine::CollisionVolume>(engine::CollisionVolume::sphere(battle_tuning::shot_radius));
-    add_shape(root, "Model", plain_sphere(), plain_material("Plasma " + color, color_of(color), true), vec3(0.0f),
-              vec3(0.55f));
+    art::add_model(root, colour_art(color_number).shot);
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate trace_template(const std::string& color) {
+engine::ObjectTemplate trace_template(int color_number) {
     engine::TemplateNode root("Trace");
     root.add<game::GO_Trace>().Lifetime = battle_tuning::trace_lifetime;
-    root.local_scale = vec3(0.22f);
-    root.add<engine::MeshRenderer>(plain_sphere(), plain_material("Trace " + color, dimmed(color_of(color), 0.8f), true));
+    art::add_model(root, colour_art(color_number).trace);
     return engine::ObjectTemplate(std::move(root));
 }
 
 engine::ObjectTemplate explosion_template() {
+    const art::ExplosionArt& look = library().explosion;
     engine::TemplateNode root("Explosion");
-    root.add<game::DestroyInTime>().Lifetime = battle_tuning::explosion_lifetime;
-    auto& burst = root.add<engine::ParticleBurst>();
-    burst.lifetime = 0.9f;
+    root.add<game::DestroyInTime>().Lifetime = look.lifetime;
+    // The first burst goes off on the root itself, the others on children of their own.
+    for (std::size_t i = 0; i < look.bursts.size(); ++i) {
+        const art::ExplosionArt::Burst& burst = look.bursts[i];
+        engine::TemplateNode& node = i == 0 ? root : root.add_child(burst.name);
+        node.add<engine::ParticleBurst>(burst.settings);
+    }
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate power_up_template(const std::string& name, const std::string& color) {
+engine::ObjectTemplate power_up_template(const std::string& name) {
     engine::TemplateNode root(name);
     root.tag = "Power_Up";
     root.add<engine::RigidBody>();
-    root.add<engine::CollisionVolume>(engine::CollisionVolume::sphere(battle_tuning::power_up_radius));
-    add_shape(root, "Model", plain_box(), plain_material("Power up " + name, color_of(color)), vec3(0.0f), vec3(1.4f));
-    add_shape(root, "Glow", plain_sphere(), plain_material("Power up glow " + name, color_of(color), true), vec3(0.0f),
-              vec3(1.2f));
+    float radius = battle_tuning::power_up_radius;
+    for (const art::PowerUpArt& look : library().power_ups)
+        if (look.name == name) {
+            radius = look.radius;
+            art::add_model(root, look.model);
+        }
+    root.add<engine::CollisionVolume>(engine::CollisionVolume::sphere(radius));
     return engine::ObjectTemplate(std::move(root));
 }
 

@@ -20,33 +20,31 @@ inline constexpr float trace_lifetime = 6.0f;
 inline constexpr float shot_radius = 0.3f;
 /// Radius of a ship's trigger volume; the muzzle sits 6 units from the centre.
 inline constexpr float ship_radius = 2.5f;
-/// Radius of a power-up's trigger volume.
+/// Radius of a power-up's trigger volume when its art gives none.
 inline constexpr float power_up_radius = 1.2f;
-/// How long an explosion stays, seconds of game clock.
-inline constexpr float explosion_lifetime = 1.2f;
 }  // namespace battle_tuning
 
-/// A person's ship of one colour: GO_Spaceship_Playable on a rigid body with a trigger volume,
+/// A person's ship of one class and colour number: GO_Spaceship_Playable on a rigid body with a trigger volume,
 /// and the children "Aura", "Firing Arc" and "Shot_Spawn". The model's nose is its local −y and
 /// its top its local −z, so that Euler angles (90, −90, h) face heading h on the field.
-engine::ObjectTemplate player_ship_template(const std::string& color, int ship_class);
+engine::ObjectTemplate player_ship_template(int color_number, int ship_class);
 
 /// The computer's ship: GO_Spaceship_AI on a rigid body with a trigger volume, nose along local
 /// +z with the child "Shot_Spawn" in front of it, so that Euler (0, −90, 0) faces −x.
 engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammunition);
 
-/// A shot of one colour: a rigid body and a small trigger volume; the firing ship attaches
+/// A shot of one colour number: a rigid body and a small trigger volume; the firing ship attaches
 /// GO_Bullet_Plasma.
-engine::ObjectTemplate shot_template(const std::string& color);
+engine::ObjectTemplate shot_template(int color_number);
 
-/// A trace dot of one colour with GO_Trace; no collision volume.
-engine::ObjectTemplate trace_template(const std::string& color);
+/// A trace dot of one colour number with GO_Trace; no collision volume.
+engine::ObjectTemplate trace_template(int color_number);
 
 /// The explosion: a burst of sparks that removes itself with DestroyInTime.
 engine::ObjectTemplate explosion_template();
 
 /// A power-up whose touched object is tagged "Power_Up" and named `name` ("health", "Bullet"
 /// or "NoTrace").
-engine::ObjectTemplate power_up_template(const std::string& name, const std::string& color);
+engine::ObjectTemplate power_up_template(const std::string& name);
 
 }  // namespace content

@@ -1,5 +1,4 @@
 target_sources(game PRIVATE
     src/content/templates/battle_templates.cpp
     src/content/templates/planet_template.cpp
-    src/content/templates/plain_shapes.cpp
 )

@@ -1,8 +1,13 @@
 #include "game/battle/battle_text.hpp"
 
+#include "game/ui/localization_manager.hpp"
+
 namespace game {
 
-std::string localized(const std::string& key) { return key; }
+std::string localized(const std::string& key) {
+    const LocalizationManager* texts = LocalizationManager::instance;
+    return texts != nullptr ? texts->GetLocalizedValue(key) : key;
+}
 
 std::string upper_case(std::string_view utf8) {
     std::string out;

@@ -7,8 +7,8 @@
 
 namespace game {
 
-/// The interface text for a key in the device's language, or the key itself while no text
-/// table is loaded.
+/// The interface text for a key in the device's language; the key itself when there is no
+/// localization manager at all (a scene run on its own).
 std::string localized(const std::string& key);
 
 /// Upper case for titles: ASCII letters and the accented Latin letters of the Spanish table.

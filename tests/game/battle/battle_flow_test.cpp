@@ -91,7 +91,7 @@ TEST(BattleFlow, MissionWonShowsVictoryInPlayerOneColourAndStoresProgressAtOnce)
 
     // "Next_level" opens mission 2.
     game.script("1 click " + window + "Buttons/Button_3\n");
-    game.step(2);
+    game.step(3);
     EXPECT_EQ(game.app().Actual_Level, 2);
     EXPECT_EQ(game.scene().active_name(), "Level - Generic");
     EXPECT_FALSE(game.gm().Paused);
@@ -204,7 +204,7 @@ TEST(BattleFlow, TwoPlayerRoundsPassTheTurnAtEachShotAndEndInANewMatch) {
             game.wait_until_ready(2);
             game.aim_and_fire(2, 90.0f, 8.0f);
         }
-        game.run_until([&] { return game.tagged("Bullet_Plasma").empty(); }, 300);
+        game.run_until([&] { return game.shots_in_flight() == 0; }, 300);
         fire_and_wait_for_panel(game, 1, 0.0f, 8.0f);
         ASSERT_TRUE(panel_shown(game)) << "round " << round;
         EXPECT_EQ(game.text_at(window + "Tittle"), title("Victory"));
@@ -356,7 +356,7 @@ TEST(BattleFlow, AShotThatLeavesTheFieldVanishesWithoutExplosionSoundOrLoss) {
     const int frames = game.run_until(
         [&] {
             exploded = exploded || game.scene().find_by_name("Explosion") != nullptr;
-            return game.tagged("Bullet_Plasma").empty() && game.services().clock.frame() > 50;
+            return game.shots_in_flight() == 0;
         },
         600);
     EXPECT_LT(frames, 600);

@@ -1,4 +1,13 @@
 target_sources(game_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../../support/battle_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/battle_flow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/battle_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mission_solvability_test.cpp
 )
+
+# The built game, run as a player would through the headless driver.
+add_test(NAME Battle.HeadlessMissionWonThroughTheDriver
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gravity-duel>
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/battle_headless_mission
+                 -P ${CMAKE_CURRENT_LIST_DIR}/headless_mission.cmake)
+set_tests_properties(Battle.HeadlessMissionWonThroughTheDriver PROPERTIES LABELS game TIMEOUT 180)
