@@ -94,12 +94,6 @@ void WindowLoop::update_sizes() {
     if (pixels.width > 0 && pixels.height > 0) m_engine.services().screen = pixels;
 }
 
-bool is_pointer_edge(const SDL_Event& event) {
-    if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) return true;
-    return (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
-           event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
-}
-
 bool is_typing(const SDL_Event& event) { return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT; }
 
 void WindowLoop::pump_events() {
@@ -113,7 +107,7 @@ void WindowLoop::pump_events() {
     SDL_Event event;
     // Bounded: a flood of events (a stuck device) cannot keep a frame from running.
     for (int i = 0; i < 4096 && SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; ++i) {
-        bool edge = is_pointer_edge(event);
+        bool edge = m_events.is_press_or_release(event);
         if (edge && typed) return;
         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         typed = typed || is_typing(event);
