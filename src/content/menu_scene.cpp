@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/colour_swatch.hpp"
 #include "content/menu_route.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/new_game_panel.hpp"
@@ -101,7 +102,7 @@ Stage build_stage(engine::Scene& scene) {
     for (int p = 1; p <= 2; ++p) {
         SceneObject& ship = scene.create("Ship_" + std::to_string(p), &two);
         ship.set_position(world_at({p == 1 ? -330.0f : 330.0f, 250.0f}, showcase_depth));
-        ship.set_local_scale(vec3(0.75f));
+        ship.set_local_scale(vec3(0.62f));
         scene.create("Ship Model", &ship);
     }
     two.set_active(false);
@@ -222,10 +223,17 @@ void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRe
         if (SceneObject* p = picker_ref.get()) p->set_active(false);
     };
 
-    menus::button(scene, main, "Color", "Color", Place{{0.5f, 0.0f}, {105.0f, 426.0f}, {127.0f, 50.0f}}, gm,
-                                        "Colour picker", [picker_ref](game::GameManager& m) {
+    SceneObject& colour = menus::button(scene, main, "Color", "Color", Place{{0.5f, 0.0f}, {105.0f, 426.0f}, {127.0f, 50.0f}},
+                                        gm, "Colour picker", [picker_ref](game::GameManager& m) {
                                             if (SceneObject* p = picker_ref.get()) m.Update_Picker(*p);
                                         }, 22.0f);
+    // The label moves right to make room for a dot of the colour flown now.
+    colour.find_child("Background/Label")->get<engine::RectLayout>().set_anchored_position(vec3(12.0f, 0.0f, 0.0f));
+    SceneObject& swatch = ui::group(scene, colour, "Swatch", Place{{0.0f, 0.5f}, {22.0f, 0.0f}, {20.0f, 20.0f}});
+    auto& dot = swatch.add<engine::Image>();
+    dot.corner_radius = 10.0f;
+    dot.raycast_target = false;
+    swatch.add<ColourSwatch>();
 
     SceneObject& description = ui::panel(scene, main, "Description", Place{{0.5f, 0.5f}, {400.0f, -185.0f}, {420.0f, 200.0f}});
     SceneObject& model = ui::group(scene, description, "Model", Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {280.0f, 56.0f}});

@@ -85,7 +85,8 @@ void slot_row(engine::Scene& scene, SceneObject& list, int k, float width, Scena
 
     // The creator's list: each row edits, copies or removes the scenario it shows, which is
     // the one k - 1 places after the list's scroll position.
-    toggle.interactable = false;
+    // The name opens the scenario in the editor, as its edit button does.
+    toggle.on_changed.push_back(press(manager, "Edit scenario", [k](game::GameManager& m) { m.Open_Creator(k - 1); }));
     SceneObject& edit = button(scene, slot, "Edit", "Edit", Place{{1.0f, 0.5f}, {-60.0f, 0.0f}, {108.0f, 42.0f}},
                                manager, "Edit scenario", [k](game::GameManager& m) { m.Open_Creator(k - 1); }, 22.0f);
     paint(edit, shade::primary);

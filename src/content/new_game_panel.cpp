@@ -38,10 +38,12 @@ NewGamePanel build_new_game_panel(engine::Scene& scene, SceneObject& canvas, std
     SceneObject& panel = ui::group(scene, canvas, std::move(name), Place{});
     panel.get<engine::RectLayout>().fill_parent();
     // The shade over what is behind also keeps the pointer off it while the panel is up.
-    panel.add<engine::RawImage>().color = menus::shade::overlay;
+    const bool two_players = variant == NewGameVariant::two_players;
+    // The two ships above the two-player window are models behind the interface: no shade
+    // over them. The clear cover still keeps the pointer off what is behind.
+    panel.add<engine::RawImage>().color = two_players ? engine::Color{0.0f, 0.0f, 0.0f, 0.0f} : menus::shade::overlay;
     out.panel = &panel;
 
-    const bool two_players = variant == NewGameVariant::two_players;
     // The two-player window sits lower: both ships are shown above it.
     const vec2 window_size = two_players ? vec2(1100.0f, 500.0f) : vec2(1100.0f, 580.0f);
     const vec2 window_at = two_players ? vec2(0.0f, -100.0f) : vec2(0.0f, -10.0f);

@@ -2,6 +2,7 @@ target_sources(game PRIVATE
     src/content/battle_pause_control.cpp
     src/content/battle_scene.cpp
     src/content/catalogue.cpp
+    src/content/colour_swatch.cpp
     src/content/creator_scene.cpp
     src/content/fog_plane.cpp
     src/content/menu_route.cpp

@@ -89,8 +89,10 @@ void show_model(engine::Scene& scene, const Spaceship& variant, SceneObject& par
     SceneObject& model = scene.instantiate(variant.Game_Model, engine::vec3(0.0f), engine::vec3(90.0f, 180.0f, 0.0f));
     // Removed before its start step can run, so that it neither aims nor fires nor tags itself.
     if (auto* ship = model.find<GO_Spaceship_Playable>()) model.remove(*ship);
-    // The strength gauge belongs to a ship in play; on a model it is only a stray bar.
-    if (SceneObject* gauge = model.find_child("Firing Arc")) gauge->set_active(false);
+    // The strength gauge and the turn aura belong to a ship in play; on a model they are only
+    // clutter around it.
+    for (const char* part : {"Firing Arc", "Aura"})
+        if (SceneObject* child = model.find_child(part)) child->set_active(false);
     model.set_parent(&parent, false);
     model.set_local_euler(engine::vec3(-35.668f, 183.37f, 41.168f));
     model.set_local_position(local_position);

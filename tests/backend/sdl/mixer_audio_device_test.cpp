@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "engine/core/log.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "backend/sdl/window_app.hpp"
-#include "engine/runtime/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "window_fixture.hpp"
 
