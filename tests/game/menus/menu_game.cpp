@@ -2,6 +2,8 @@
 
 #include "content/scenes.hpp"
 #include "engine/json/json.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/app/game_objects_allocator.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace test {
@@ -97,6 +99,39 @@ std::vector<std::string> MenuGame::clicks() const {
                 out.push_back(*text);
     }
     return out;
+}
+
+namespace {
+
+void materials_of(const engine::TemplateNode& node, std::vector<const void*>& out) {
+    if (auto* r = node.find<engine::MeshRenderer>()) {
+        out.push_back(r->mesh.get());
+        out.push_back(r->material.get());
+    }
+    for (const engine::TemplateNode& child : node.children) materials_of(child, out);
+}
+
+void materials_of(const engine::SceneObject& object, std::vector<const void*>& out) {
+    if (auto* r = object.find<engine::MeshRenderer>()) {
+        out.push_back(r->mesh.get());
+        out.push_back(r->material.get());
+    }
+    for (const engine::SceneObject* child : object.children()) materials_of(*child, out);
+}
+
+}  // namespace
+
+std::pair<int, int> MenuGame::variant_of(const engine::SceneObject& model) {
+    std::vector<const void*> shown;
+    materials_of(model, shown);
+    const auto& classes = scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>().Spaceship_Classes;
+    for (std::size_t c = 0; c < classes.size(); ++c)
+        for (std::size_t k = 0; k < classes[c].Spaceships.size(); ++k) {
+            std::vector<const void*> wanted;
+            materials_of(classes[c].Spaceships[k].Game_Model.root(), wanted);
+            if (wanted == shown) return {static_cast<int>(c), static_cast<int>(k)};
+        }
+    return {-1, -1};
 }
 
 void MenuGame::save_scenarios(const std::vector<std::string>& names, int planets) {

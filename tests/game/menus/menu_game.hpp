@@ -49,6 +49,9 @@ public:
     engine::Json app_fields();
     /// The "value" parameters of the "Click" events reported so far, in order.
     std::vector<std::string> clicks() const;
+    /// The catalogue's ship class and colour whose template a showcase model was cloned from
+    /// (told by the meshes and materials it draws with); {-1, -1} when none matches.
+    std::pair<int, int> variant_of(const engine::SceneObject& model);
     /// Writes the saved scenarios: one entry per name, each with `planets` planets.
     void save_scenarios(const std::vector<std::string>& names, int planets = 1);
     /// The saved scenarios as the file holds them.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/widgets.hpp"
+#include "game/app/game_objects_allocator.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 #include "game/menus/menu_game.hpp"
 
@@ -62,8 +63,10 @@ TEST(MainMenu, ShowsTitleEveryModeAndTheChosenShip) {
         EXPECT_TRUE(game.shown(main_buttons + button)) << button;
     EXPECT_EQ(game.text_at(main_buttons + "Training/Background/Label"), "Training");
     EXPECT_EQ(game.text_at("Canvas/Main/Privacy_Policy/Background/Label"), "Privacy policy");
-    EXPECT_EQ(game.text_at("Description/Model/Description"), "Comet");
-    EXPECT_EQ(game.text_at("Description/Characteristics/Description"), "Light and quick.\nA steady hand for long shots.");
+    const auto& first = game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>().Spaceship_Classes[0];
+    EXPECT_EQ(game.text_at("Description/Model/Description"), first.Name);
+    ASSERT_NE(first.Description.find("\\n"), std::string::npos);
+    EXPECT_EQ(game.text_at("Description/Characteristics/Description").find("\\n"), std::string::npos);
     ASSERT_EQ(game.scene().count_with_tag("Model_Ship"), 1u);
     engine::SceneObject* model = game.scene().find_by_tag("Model_Ship");
     EXPECT_EQ(model->parent()->name(), "Ship Model");
@@ -125,8 +128,8 @@ TEST(MainMenu, TwoPlayerPanelShowsBothShipsWithoutADifficulty) {
     EXPECT_EQ(models[0]->parent()->parent()->name(), "Ship_1");
     EXPECT_EQ(models[1]->parent()->parent()->name(), "Ship_2");
     // Player 2 flies the colour after player 1's.
-    EXPECT_EQ(models[0]->name(), "Spaceship_0_0");
-    EXPECT_EQ(models[1]->name(), "Spaceship_0_1");
+    EXPECT_EQ(game.variant_of(*models[0]), std::make_pair(0, 0));
+    EXPECT_EQ(game.variant_of(*models[1]), std::make_pair(0, 1));
     EXPECT_EQ(game.text_at("Canvas/Two_Players_Menu/Versus/Player_2"), "Player 2");
 }
 

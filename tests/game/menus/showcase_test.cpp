@@ -1,6 +1,7 @@
 // The ship showcase of the main menu and its colour picker, driven by clicks.
 #include <gtest/gtest.h>
 
+#include "engine/core/color.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/menus/menu_game.hpp"
@@ -42,7 +43,7 @@ TEST(Showcase, ClassStepsWrapForBothPlayersWithTheFirstTwoColours) {
     game.gm().Update_Spaceship_Showcase();
     game.step();
     ASSERT_EQ(game.scene().count_with_tag("Model_Ship"), 1u);
-    EXPECT_EQ(game.scene().find_by_tag("Model_Ship")->name(), "Spaceship_2_0");
+    EXPECT_EQ(game.variant_of(*game.scene().find_by_tag("Model_Ship")), std::make_pair(2, 0));
 }
 
 TEST(Showcase, ColourOfPlayerTwoFollowsPlayerOne) {
@@ -87,14 +88,15 @@ TEST(Picker, OpensWithTheClassColoursLaidOutAndTheSameButtonClosesIt) {
         EXPECT_FLOAT_EQ(l.anchored_position().y, ys[i]);
         EXPECT_EQ(b->get<engine::Button>().bound().size(), 3u);  // sound, colour, redraw
     }
-    EXPECT_EQ(engine::to_html_color(panel->children()[1]->find_child("Background")->get<engine::Image>().color), "#FF4B3EFF");
+    EXPECT_EQ(panel->children()[1]->find_child("Background")->get<engine::Image>().color,
+              engine::parse_html_color(colours[1].Color).value());
     EXPECT_EQ(panel->children()[2]->find_child("Background")->get<engine::Image>().color.a, 0.0f);
 
     // A pick stores both colours and redraws the model at once.
     game.click(picker + "/not a colour");
     EXPECT_EQ(ship(game, 1), std::make_pair(0, 2));
     EXPECT_EQ(ship(game, 2), std::make_pair(0, 0));
-    EXPECT_EQ(game.scene().find_by_tag("Model_Ship", engine::Search::active)->name(), "Spaceship_0_2");
+    EXPECT_EQ(game.variant_of(*game.scene().find_by_tag("Model_Ship", engine::Search::active)), std::make_pair(0, 2));
     EXPECT_EQ(game.clicks().back(), "Colour");
 
     const std::vector<engine::SceneObject*> before = panel->children();
@@ -126,7 +128,7 @@ TEST(Picker, ChangingClassClosesThePickerOfTheOldClass) {
     ASSERT_TRUE(game.shown(picker));
     game.click("Canvas/Main/Description/Next_Class");
     EXPECT_FALSE(game.shown(picker));
-    EXPECT_EQ(game.text_at("Description/Model/Description"), "Nebula");
+    EXPECT_EQ(game.text_at("Description/Model/Description"), classes(game)[1].Name);
 }
 
 }  // namespace
