@@ -98,7 +98,7 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
 
     menus::button(scene, canvas, "Add_Planet", "Add_planet", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {240.0f, 62.0f}}, gm,
                   "Add planet", [](game::GameManager& m) { m.Insert_New_Planet(); });
-    menus::text(scene, canvas, "Hint", "Creator_hint", Place{{0.5f, 0.0f}, {0.0f, 40.0f}, {640.0f, 60.0f}}, 20.0f,
+    menus::text(scene, canvas, "Hint", "Creator_hint", Place{{0.5f, 0.0f}, {0.0f, 50.0f}, {640.0f, 84.0f}}, 20.0f,
                 ui::palette::dim_text);
 }
 
