@@ -186,11 +186,24 @@ engine::Status WindowLoop::screenshot(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// SDL falls back to drawing off screen when there is no display: the game would run unseen.
+// Only a driver asked for by name (SDL_VIDEODRIVER) may be one that shows nothing.
+bool shows_nothing(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+}  // namespace
+
 int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
     SdlSession sdl;
     if (!sdl.ok())
         return fail(std::string("cannot start SDL (") + SDL_GetError() +
                     "); is there a display? Run with --headless to play without a window");
+    if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
+        return fail("no display to open a window on (set DISPLAY, or run with --headless to play without one)");
     engine::Services& services = engine.services();
     WindowSettings settings;
     if (options.screen) {

@@ -195,6 +195,22 @@ TEST(Window, ClosingTheWindowRunsTheQuitStep) {
     EXPECT_LE(engine.services().clock.frame(), 14u) << "the run ended when the window closed";
 }
 
+TEST(Window, WithoutADisplayTheRunSaysSoInsteadOfRunningUnseen) {
+    std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+    unsetenv("DISPLAY");
+    test::TempFolder folder;
+    engine::Options options = window_options(folder);
+    options.frames = 5;
+    engine::Engine engine;
+    testing::internal::CaptureStderr();
+    int status = run_demo(engine, options);
+    std::string said = testing::internal::GetCapturedStderr();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+    EXPECT_EQ(engine.services().clock.frame(), 0u) << "no frame ran";
+}
+
 // The pointer as a mouse, and as a finger (SDL makes the mouse act as one, as Xvfb has no
 // touch screen).
 class RealInput : public testing::TestWithParam<bool> {};
