@@ -4,6 +4,7 @@
 
 #include "content/art/art_library.hpp"
 #include "content/battle_pause_control.hpp"
+#include "content/new_game_panel.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
@@ -71,17 +72,6 @@ SceneObject& button(engine::Scene& scene, SceneObject& parent, const std::string
     return b;
 }
 
-/// An image with a fill colour that the end of a round may tint.
-SceneObject& tinted_image(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
-                          vec2 size) {
-    SceneObject& o = widget(scene, parent, name, anchor, position, size);
-    auto& image = o.add<engine::Image>();
-    image.color = neutral;
-    image.texture = art::art().color_button;
-    image.corner_radius = 8.0f;
-    return o;
-}
-
 void build_field(engine::Scene& scene) {
     SceneObject& camera = scene.create("Main Camera");
     camera.set_position(vec3(0.0f, 60.0f, 20.0f));
@@ -146,59 +136,6 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     return panel;
 }
 
-/// A selector row of the new-game panel: a field with arrows on both sides.
-void selector(engine::Scene& scene, SceneObject& window, const std::string& name, float y) {
-    SceneObject& row = widget(scene, window, name, vec2(0.5f, 1.0f), vec2(0.0f, y), vec2(520.0f, 56.0f));
-    SceneObject& field = tinted_image(scene, row, "Field_Image", vec2(0.5f), vec2(0.0f), vec2(360.0f, 56.0f));
-    label(widget(scene, field, "Label", vec2(0.5f), vec2(0.0f), vec2(360.0f, 56.0f)), "", 26.0f);
-    tinted_image(scene, row, "L_Button", vec2(0.0f, 0.5f), vec2(0.0f), vec2(64.0f, 56.0f)).add<engine::Button>();
-    tinted_image(scene, row, "R_Button", vec2(1.0f, 0.5f), vec2(0.0f), vec2(64.0f, 56.0f)).add<engine::Button>();
-}
-
-SceneObject& build_new_game_menu(engine::Scene& scene, SceneObject& canvas, engine::Ref<game::GameManager> gm,
-                                 SceneObject*& difficulty_cover) {
-    SceneObject& panel = widget(scene, canvas, "New_Game_Menu", vec2(0.5f), vec2(0.0f), vec2(1280.0f, 720.0f));
-    panel.get<engine::RectLayout>().fill_parent();
-    panel.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
-
-    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(1040.0f, 600.0f));
-    auto& window_image = window.add<engine::RawImage>();
-    window_image.color = neutral;
-    window_image.texture = window_plate();
-    window_image.corner_radius = 24.0f;
-
-    selector(scene, window, "Game_Selector", -30.0f);
-    selector(scene, window, "Illumination_Selector", -100.0f);
-    selector(scene, window, "Difficulty_Selector", -170.0f);
-    // Covers the difficulty selector in two-player rounds, where there is no computer.
-    SceneObject& cover = widget(scene, window, "Difficulty_Deactivate", vec2(0.5f, 1.0f), vec2(0.0f, -170.0f),
-                                vec2(540.0f, 60.0f));
-    cover.add<engine::Image>().color = engine::Color{0.05f, 0.05f, 0.08f, 0.85f};
-    cover.set_active(false);
-    difficulty_cover = &cover;
-
-    SceneObject& scenarios = widget(scene, window, "Scenario_Selector", vec2(0.5f, 0.0f), vec2(0.0f, 100.0f),
-                                    vec2(960.0f, 150.0f));
-    scenarios.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.25f};
-    SceneObject& list = widget(scene, scenarios, "ScenarioList", vec2(0.5f), vec2(0.0f), vec2(780.0f, 130.0f));
-    for (int i = 0; i < 6; ++i) {
-        const float x = -260.0f + 260.0f * static_cast<float>(i % 3);
-        const float y = i < 3 ? 32.0f : -32.0f;
-        button(scene, list, "Scenario_" + std::to_string(i), vec2(0.5f), vec2(x, y), vec2(240.0f, 54.0f), "");
-    }
-    button(scene, scenarios, "Previous", vec2(0.0f, 0.5f), vec2(10.0f, 0.0f), vec2(70.0f, 54.0f), "<");
-    button(scene, scenarios, "Next", vec2(1.0f, 0.5f), vec2(-10.0f, 0.0f), vec2(70.0f, 54.0f), ">");
-
-    SceneObject& play = button(scene, window, "Play", vec2(1.0f, 0.0f), vec2(-30.0f, 24.0f), vec2(220.0f, 60.0f), "Play");
-    play.find_child("Background/Label")->add<game::LocalizedText>("Play");
-    play.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Play_New_Game(); });
-    SceneObject& back = button(scene, window, "Back", vec2(0.0f, 0.0f), vec2(30.0f, 24.0f), vec2(220.0f, 60.0f), "Back");
-    back.find_child("Background/Label")->add<game::LocalizedText>("Back");
-    back.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Open_Main_Menu(); });
-    panel.set_active(false);
-    return panel;
-}
-
 }  // namespace
 
 void build_battle_scene(engine::Scene& scene) {
@@ -222,12 +159,12 @@ void build_battle_scene(engine::Scene& scene) {
     label(widget(scene, pause_button, "Label", vec2(0.5f), vec2(0.0f), vec2(72.0f, 72.0f)), "II", 34.0f, true);
     pause_button.add<engine::Button>().on_click.push_back([pause_ref] { if (pause_ref) pause_ref->request_pause(); });
 
-    SceneObject* difficulty_cover = nullptr;
-    SceneObject& new_game = build_new_game_menu(scene, canvas, gm_ref, difficulty_cover);
+    const NewGamePanel new_game = build_new_game_panel(scene, canvas, "New_Game_Menu", NewGameVariant::battle, gm_ref,
+                                                       [](game::GameManager& m) { m.Open_Main_Menu(); });
     SceneObject& end_game = build_end_game_menu(scene, canvas, gm_ref);
     gm.End_Game_Menu = &end_game;
-    gm.New_Game_Menu = &new_game;
-    gm.Difficulty_Deactivate = difficulty_cover;
+    gm.New_Game_Menu = new_game.panel;
+    gm.Difficulty_Deactivate = new_game.difficulty_cover;
 }
 
 }  // namespace content

@@ -192,6 +192,4 @@ void GameManager::Insert_New_Planet() {
     Insert_Planet_From_Config(*record, planet_type->Obstacle_Model, m > 0 ? n % m : 0);
 }
 
-void GameManager::Update_Scenarios(std::int32_t) {}
-
 }  // namespace game
