@@ -6,14 +6,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "reliability/save_record.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_folder.hpp"
 
 #ifndef GD_SAVE_LOOP
@@ -21,13 +20,6 @@
 #endif
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Starts the save loop on `path`; returns its pid once it is about to save, or -1.
 pid_t start_save_loop(const std::string& path, const char* saves = nullptr) {
@@ -61,10 +53,7 @@ pid_t start_save_loop(const std::string& path, const char* saves = nullptr) {
 // leaves behind does not stop the next save.
 TEST(CrashSafety, SaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     test::TempFolder folder;
-    const std::string path = folder.file("Player_Achivements.json");
-    {
-        std::ofstream(path, std::ios::binary) << test::make_save_record(0);
-    }
+    const std::string path = folder.write("Player_Achivements.json", test::make_save_record(0));
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> delay_us(0, 20000);
 
@@ -82,8 +71,8 @@ TEST(CrashSafety, SaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop stopped by itself with status " << status;
 
-        std::optional<std::uint64_t> sequence = test::read_save_record(read_file(path));
-        ASSERT_TRUE(sequence) << "kill " << kills << " left a torn file: " << read_file(path).substr(0, 80);
+        std::optional<std::uint64_t> sequence = test::read_save_record(test::file_text(path));
+        ASSERT_TRUE(sequence) << "kill " << kills << " left a torn file: " << test::file_text(path).substr(0, 80);
         ASSERT_GE(*sequence, last) << "kill " << kills << " brought back an older save";
         last = *sequence;
         if (std::filesystem::exists(path + ".tmp")) ++mid_save;
@@ -101,7 +90,7 @@ TEST(CrashSafety, SaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(test::read_save_record(read_file(path)), last + 3);
+    EXPECT_EQ(test::read_save_record(test::file_text(path)), last + 3);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 

@@ -2,12 +2,11 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "engine/storage/storage.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -15,13 +14,6 @@ namespace {
 using engine::Storage;
 using engine::StorageFaults;
 using engine::StorageStep;
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct FailedSave {
     const char* what;
@@ -59,13 +51,13 @@ TEST(StorageFaults, FailedSaveKeepsThePreviousFileAndSaysWhy) {
         EXPECT_NE(saved.error().find(path), std::string::npos) << saved.error();
         EXPECT_NE(saved.error().find(c.reason), std::string::npos) << saved.error();
 
-        EXPECT_EQ(read_file(path), "{\"old\":1}");
+        EXPECT_EQ(test::file_text(path), "{\"old\":1}");
         EXPECT_FALSE(std::filesystem::exists(path + ".tmp")) << "a failed save leaves no half-written file behind";
 
         // The disk works again: the next save goes through as if nothing had happened.
         faults->clear();
         ASSERT_TRUE(storage.write_text(path, "{\"new\":3}"));
-        EXPECT_EQ(read_file(path), "{\"new\":3}");
+        EXPECT_EQ(test::file_text(path), "{\"new\":3}");
     }
 }
 
@@ -121,7 +113,7 @@ TEST(StorageFaults, AppendReadAndKeepAsideFailCleanly) {
     engine::Result<std::string> aside = storage.keep_aside(path);
     ASSERT_FALSE(aside);
     EXPECT_NE(aside.error().find("cannot keep " + path + " aside"), std::string::npos) << aside.error();
-    EXPECT_EQ(read_file(path), "not json") << "a file that could not be moved stays where it was";
+    EXPECT_EQ(test::file_text(path), "not json") << "a file that could not be moved stays where it was";
 
     faults->clear();
     faults->fail(StorageStep::open, ENOSPC);

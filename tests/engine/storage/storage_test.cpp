@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/storage/storage.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(Storage, StrayTemporaryFromACrashNeitherBlocksNorLeaksIntoTheNextSave) {
     test::TempFolder folder;
@@ -26,7 +18,7 @@ TEST(Storage, StrayTemporaryFromACrashNeitherBlocksNorLeaksIntoTheNextSave) {
     EXPECT_EQ(*storage.read_text(path), "{\"Level_Reached\":4}") << "the temporary is never read";
 
     ASSERT_TRUE(storage.write_text(path, "{\"Level_Reached\":6}"));
-    EXPECT_EQ(read_file(path), "{\"Level_Reached\":6}");
+    EXPECT_EQ(test::file_text(path), "{\"Level_Reached\":6}");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -39,8 +31,8 @@ TEST(Storage, KeepAsideTakesTheFirstFreeNameAndNeverOverwritesAnEarlierCopy) {
     engine::Result<std::string> aside = storage.keep_aside(path);
     ASSERT_TRUE(aside) << aside.error();
     EXPECT_EQ(*aside, path + ".corrupt-2");
-    EXPECT_EQ(read_file(path + ".corrupt-1"), "first damage");
-    EXPECT_EQ(read_file(path + ".corrupt-2"), "second damage");
+    EXPECT_EQ(test::file_text(path + ".corrupt-1"), "first damage");
+    EXPECT_EQ(test::file_text(path + ".corrupt-2"), "second damage");
     EXPECT_FALSE(storage.exists(path));
 }
 
