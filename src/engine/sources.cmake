@@ -17,7 +17,6 @@ target_sources(engine PRIVATE
     src/engine/scene/scene_object.cpp
     src/engine/storage/resources.cpp
     src/engine/storage/storage.cpp
-    src/engine/storage/storage_faults.cpp
 )
 # Folders whose work is under way keep lists of their own.
 foreach(folder physics widgets render runtime)

@@ -23,7 +23,8 @@ enum class StorageStep {
 /// not go through (EXDEV, EIO), a read error (EIO). A Storage without faults (the game's)
 /// never asks; one with faults asks before each step and fails that step with the errno given,
 /// exactly as if the system call had returned it, so the code under test takes its real error
-/// path. Not thread-safe, like the Storage that uses it.
+/// path. Not thread-safe, like the Storage that uses it. Header-only, so that every program
+/// built from storage.cpp links without a second source.
 class StorageFaults {
 public:
     /// One injected failure.
@@ -54,14 +55,27 @@ public:
     };
 
     /// Adds a fault; the first matching fault that is still armed decides a step.
-    void add(Fault fault);
+    void add(Fault fault) { m_faults.push_back(std::move(fault)); }
     /// Short form: every `step` on every path fails with `error` from now on.
     void fail(StorageStep step, int error) { add(Fault{step, error}); }
     /// Removes every fault: the disk works again.
-    void clear();
+    void clear() { m_faults.clear(); }
 
     /// Called by Storage before each step.
-    Verdict check(StorageStep step, const std::string& path);
+    Verdict check(StorageStep step, const std::string& path) {
+        for (Fault& fault : m_faults) {
+            if (fault.step != step || fault.times == 0) continue;
+            if (!fault.path_part.empty() && path.find(fault.path_part) == std::string::npos) continue;
+            if (fault.skip > 0) {
+                --fault.skip;
+                continue;
+            }
+            if (fault.times > 0) --fault.times;
+            ++m_injected;
+            return Verdict{fault.error, fault.after_bytes};
+        }
+        return {};
+    }
     /// Steps that failed because of a fault so far.
     int injected() const { return m_injected; }
 
