@@ -1,9 +1,11 @@
 #include <cstdio>
 
+#include "backend/sdl/window_app.hpp"
 #include "content/scenes.hpp"
 #include "engine/runtime/driver.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/options.hpp"
+#include "engine/storage/builtin_resources.hpp"
 
 int main(int argc, char** argv) {
     engine::Result<engine::Options> options = engine::parse_options(argc, argv);
@@ -21,11 +23,10 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
-    engine.services().resources = engine::Resources(engine::embedded_resources);
+    engine.services().resources = engine::builtin_resources();
     content::register_scenes(engine.services().scenes);
 
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 
-    std::fputs("gravity-duel: the window is not built in yet; run with --headless\n", stderr);
-    return 1;
+    return backend::sdl::run_window(engine, *options, content::first_scene);
 }

@@ -1,12 +1,10 @@
 #include "content/scenes.hpp"
 
+#include "content/startup_scene.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace content {
 
-void register_scenes(engine::SceneRegistry& registry) {
-    // Until the start-up scene exists, an empty one lets the application run.
-    registry.add(first_scene, [](engine::Scene&) {});
-}
+void register_scenes(engine::SceneRegistry& registry) { registry.add(first_scene, build_startup_scene); }
 
 }  // namespace content

@@ -13,6 +13,8 @@ namespace platform {
 struct AnalyticsParameter {
     std::string name;
     std::variant<std::string, std::int64_t> value;
+
+    friend bool operator==(const AnalyticsParameter&, const AnalyticsParameter&) = default;
 };
 
 /// The outcome of the client's dependency check: 0 is "available".
@@ -20,6 +22,15 @@ struct DependencyStatus {
     int value = 0;
     std::string name = "Available";
 };
+
+/// The statuses the embedded client reports.
+namespace dependency_status {
+inline DependencyStatus available() { return {0, "Available"}; }
+/// Analytics switched off for this run (`--no-analytics`).
+inline DependencyStatus unavailable_disabled() { return {1, "UnavailableDisabled"}; }
+/// There is no persistent data folder to keep the events in.
+inline DependencyStatus unavailable_missing() { return {2, "UnavailableMissing"}; }
+}  // namespace dependency_status
 
 /// The client's application handle, kept by the application manager once the client is ready.
 struct AnalyticsApp {
@@ -29,15 +40,24 @@ struct AnalyticsApp {
 /// The analytics service's client: a dependency check that completes asynchronously (its handler
 /// may run on another thread), collection on or off, and events with parameters. The standard
 /// event and parameter names are the client's own constants below.
+///
+/// Every member may be called from the main thread while the check's handler runs on another:
+/// implementations keep their own state thread-safe.
 class AnalyticsClient {
 public:
     virtual ~AnalyticsClient() = default;
 
     /// Starts the check; `on_done` runs once, possibly on a worker thread.
     virtual void check_dependencies(std::function<void(DependencyStatus)> on_done) = 0;
+    /// The default application handle; owned by the client and valid for its lifetime.
     virtual AnalyticsApp* default_app() = 0;
+    /// Events logged while collection is off are dropped.
     virtual void set_collection_enabled(bool enabled) = 0;
     virtual void log_event(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+
+    /// Problems the client met since the last call (an event it could not keep, say), for the
+    /// main thread to write to the engine's log. Empty by default.
+    virtual std::vector<std::string> take_diagnostics() { return {}; }
 };
 
 /// The standard names of the service.

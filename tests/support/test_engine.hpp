@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime/engine.hpp"
+#include "engine/storage/builtin_resources.hpp"
 #include "support/temp_folder.hpp"
 
 namespace test {
@@ -12,7 +13,7 @@ namespace test {
 class TestEngine {
 public:
     TestEngine() {
-        engine.services().resources = engine::Resources(engine::embedded_resources);
+        engine.services().resources = engine::builtin_resources();
         engine.services().storage.set_data_folder(data_folder.path());
         engine.services().scenes.add("Test", [](engine::Scene&) {});
         engine.scene().load_now("Test");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,13 +26,17 @@ public:
     /// No resources at all.
     Resources() = default;
     /// Reads from a table: the build's `embedded_resources`, or a fixture of a test.
-    explicit Resources(const EmbeddedResource* table) : m_table(table) {}
+    explicit Resources(const EmbeddedResource* table) : m_tables{table} {}
+    /// Reads from several tables; the first table that has a name wins.
+    explicit Resources(std::initializer_list<const EmbeddedResource*> tables) : m_tables(tables) {}
 
     /// The bytes of a resource, or nothing when there is none of that name.
     std::optional<std::string_view> find(std::string_view name_or_file) const;
 
 private:
-    const EmbeddedResource* m_table = nullptr;
+    // Several tables because generated data (synthesised sounds) is embedded by its own tool,
+    // not by the build's hex-string script.
+    std::vector<const EmbeddedResource*> m_tables;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
+#include "game/app/analytics_check.hpp"
 #include "game/app/player_counters.hpp"
 #include "game/app/profile.hpp"
 #include "platform/analytics_client.hpp"
@@ -51,6 +53,8 @@ public:
 
     void on_create() override;
     void on_start() override;
+    /// Does no game work; writes to the log what the analytics check reported meanwhile.
+    void on_frame() override;
     void on_quit() override;
     void dump_fields(engine::Json& out) const override;
 
@@ -69,12 +73,24 @@ public:
     void Check_Settings();
     void Store_Achivements();
 
-    /// The analytics client this manager started (absent until the creation step).
+    /// The analytics client this manager started (absent until the creation step, and on a
+    /// duplicate manager).
     platform::AnalyticsClient* analytics() const { return m_analytics.get(); }
+    /// Blocks for at most `timeout` until the analytics dependency check has completed, either
+    /// way; true once it has. Returns at once when no check is running.
+    bool wait_for_analytics(std::chrono::milliseconds timeout);
+    /// The dependency check has completed without the client becoming available.
+    bool analytics_check_failed() const;
+
+    /// The profile files, joined to the persistent data folder.
+    static constexpr const char* settings_file = "/Player_Settings.json";
+    static constexpr const char* achievements_file = "/Player_Achivements.json";
 
 private:
     void Store_Settings();
     void play_effect(std::int32_t android_sound, const engine::SoundClip& clip, float volume_scale);
+    void play_music(const engine::SoundClip& clip);
+    void write_analytics_diagnostics();
 
     engine::Ref<engine::SoundSource> Audio_Source;
     engine::SoundClip Sound_Shoot;
@@ -91,6 +107,7 @@ private:
     engine::Ref<GameManager> Game_Manager;
 
     std::shared_ptr<platform::AnalyticsClient> m_analytics;
+    std::shared_ptr<AnalyticsCheck> m_check;
     std::shared_ptr<platform::NativeSoundPool> m_sound_pool;
 };
 

@@ -93,7 +93,7 @@ TEST(LayoutBuilder, EmptyPlanetListPlacesNothing) {
     t.game_manager().Generate_Layout_From_GameConfig(GameConfig{"Empty", 0.0f, {}}, 0);
     t.frame();
     EXPECT_TRUE(t.planets().empty());
-    for (const engine::LogLine& line : t.services().log.lines()) EXPECT_LT(line.level, engine::LogLevel::warning) << line.text;
+    for (const engine::LogLine& line : t.logged_since_setup()) EXPECT_LT(line.level, engine::LogLevel::warning) << line.text;
 }
 
 TEST(LayoutBuilder, RecordsThatWouldBreakTheFieldAreLeftOutAndTheRestLoads) {
@@ -120,7 +120,7 @@ TEST(LayoutBuilder, RecordsThatWouldBreakTheFieldAreLeftOutAndTheRestLoads) {
     EXPECT_EQ(material_index(t, *planets[1]), 2);
     EXPECT_EQ(material_index(t, *planets[2]), 2);
     int warnings = 0;
-    for (const engine::LogLine& line : t.services().log.lines()) warnings += line.level == engine::LogLevel::warning;
+    for (const engine::LogLine& line : t.logged_since_setup()) warnings += line.level == engine::LogLevel::warning;
     EXPECT_EQ(warnings, 3);
 }
 

@@ -70,7 +70,16 @@ public:
         engine::SceneObject& bin = s.create("RecycleBin");
         bin.set_position(bin_position);
         bin.add<engine::CollisionVolume>(engine::CollisionVolume::box(engine::vec3(3.0f, 1.0f, 3.0f)));
+        setup_log_lines = services().log.lines().size();
     }
+
+    /// Lines logged since the scene was set up (the set-up's own, like missing sounds, left out).
+    std::vector<engine::LogLine> logged_since_setup() {
+        const auto& lines = services().log.lines();
+        return {lines.begin() + static_cast<std::ptrdiff_t>(setup_log_lines), lines.end()};
+    }
+
+    std::size_t setup_log_lines = 0;
 
     engine::Scene& scene() { return engine.scene(); }
     engine::Services& services() { return engine.services(); }

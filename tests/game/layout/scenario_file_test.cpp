@@ -41,8 +41,8 @@ std::string names_of(const GamesConfig& games) {
     return out;
 }
 
-bool logged_at(const engine::Log& log, engine::LogLevel level) {
-    for (const engine::LogLine& line : log.lines())
+bool logged_at(test::LayoutScene& t, engine::LogLevel level) {
+    for (const engine::LogLine& line : t.logged_since_setup())
         if (line.level == level) return true;
     return false;
 }
@@ -86,7 +86,7 @@ TEST(ScenarioFile, SaveAppendsANewScenarioAndReplacesAnEditedOne) {
         t.game_manager().Save_Scenarios();
         GamesConfig after = t.game_manager().Read_Scenarios();
         EXPECT_EQ(names_of(after), c.names_after);
-        EXPECT_EQ(logged_at(t.services().log, engine::LogLevel::warning), c.warns);
+        EXPECT_EQ(logged_at(t, engine::LogLevel::warning), c.warns);
         // The untouched entries keep their planets.
         for (const GameConfig& g : after.gamesConfig)
             if (g.name == "C") {
@@ -155,7 +155,7 @@ TEST(ScenarioFile, RemoveAndCopyOnAnEmptyListDoNothing) {
     t.game_manager().Copy_Scenario(1);
     EXPECT_FALSE(std::filesystem::exists(t.user_file()));
     EXPECT_EQ(t.game_manager().First_Custom_Scenario, 3);
-    EXPECT_TRUE(logged_at(t.services().log, engine::LogLevel::warning));
+    EXPECT_TRUE(logged_at(t, engine::LogLevel::warning));
 }
 
 TEST(ScenarioFile, AnUnreadableFileIsKeptAsideBeforeTheNextSave) {
@@ -166,7 +166,7 @@ TEST(ScenarioFile, AnUnreadableFileIsKeptAsideBeforeTheNextSave) {
         ASSERT_TRUE(t.services().storage.write_text(t.user_file(), text));
 
         EXPECT_TRUE(t.game_manager().Read_Scenarios().gamesConfig.empty());
-        EXPECT_TRUE(logged_at(t.services().log, engine::LogLevel::error));
+        EXPECT_TRUE(logged_at(t, engine::LogLevel::error));
         t.game_manager().Remove_Scenario(0);  // an empty list: nothing to do, nothing written
         EXPECT_EQ(read_file(t.user_file()), text) << "reading leaves the file alone";
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backend/sdl/gl.hpp"
+#include "engine/core/result.hpp"
+#include "engine/runtime/services.hpp"
+
+struct SDL_Window;
+
+namespace backend::sdl {
+
+/// How to open the window.
+struct WindowSettings {
+    std::string title = "Gravity Duel";
+    /// Size in window units; shrunk to fit the display when it is larger.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    GlDialect dialect = GlDialect::desktop_330;
+};
+
+/// The game's window with its OpenGL context: resizable, high-DPI aware, double-buffered with a
+/// depth buffer, vsync on where the driver offers it. Closes both when destroyed.
+class GlWindow {
+public:
+    /// Opens the window; fails with SDL's message (no display, no GL of that version).
+    static engine::Result<std::unique_ptr<GlWindow>> open(const WindowSettings& settings);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    /// The drawable size in pixels (larger than the window size on high-DPI displays).
+    engine::Screen pixels() const;
+    /// The window's size in SDL's window units.
+    engine::Screen window_size() const;
+    void swap();
+    void toggle_fullscreen();
+    bool fullscreen() const { return m_fullscreen; }
+    GlDialect dialect() const { return m_dialect; }
+    /// "OpenGL 4.5 (Core Profile) Mesa 22.3.6, llvmpipe …".
+    std::string description() const;
+    SDL_Window* handle() const { return m_window; }
+
+private:
+    GlWindow() = default;
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    bool m_fullscreen = false;
+    GlDialect m_dialect = GlDialect::desktop_330;
+};
+
+}  // namespace backend::sdl

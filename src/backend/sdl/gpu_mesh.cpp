@@ -1,0 +1,107 @@
+#include "backend/sdl/gpu_mesh.hpp"
+
+#include <vector>
+
+#include "backend/sdl/shader_program.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace backend::sdl {
+
+namespace {
+
+constexpr GLsizei vertex_floats = 8;  // position 3, normal 3, uv 2
+
+std::vector<float> interleave(const engine::Mesh& mesh) {
+    std::vector<float> out;
+    out.reserve(mesh.positions.size() * vertex_floats);
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        // Missing normals and uvs read as zero: an unlit mesh needs neither.
+        engine::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::vec3(0.0f);
+        engine::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : engine::vec2(0.0f);
+        const engine::vec3& p = mesh.positions[i];
+        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    return out;
+}
+
+std::vector<float> color_data(const engine::Mesh& mesh) {
+    std::vector<float> out;
+    out.reserve(mesh.positions.size() * 4);
+    const auto& colors = mesh.colors();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        engine::Color c = i < colors.size() ? colors[i] : engine::Color{};
+        out.insert(out.end(), {c.r, c.g, c.b, c.a});
+    }
+    return out;
+}
+
+void attribute_pointer(GLuint location, GLint size, GLsizei stride_floats, GLsizei offset_floats) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride_floats * static_cast<GLsizei>(sizeof(float)),
+                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset_floats) * sizeof(float)));
+}
+
+}  // namespace
+
+engine::Result<GpuMesh> GpuMesh::upload(const engine::Mesh& mesh) {
+    const std::size_t vertex_count = mesh.positions.size();
+    for (std::uint32_t index : mesh.indices)
+        if (index >= vertex_count)
+            return engine::failure("mesh \"" + mesh.name + "\" has index " + std::to_string(index) + " but only " +
+                                   std::to_string(vertex_count) + " vertices; it is not drawn");
+
+    GpuMesh gpu;
+    gpu.m_vertex_array = make_vertex_array();
+    gpu.m_vertices = make_buffer();
+    gpu.m_colors = make_buffer();
+    gpu.m_indices = make_buffer();
+    gpu.m_vertex_count = static_cast<GLsizei>(vertex_count);
+    // Whole triangles only.
+    gpu.m_index_count = static_cast<GLsizei>(mesh.indices.size() / 3 * 3);
+
+    glBindVertexArray(gpu.m_vertex_array.get());
+    std::vector<float> vertices = interleave(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.m_vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    attribute_pointer(attribute::position, 3, vertex_floats, 0);
+    attribute_pointer(attribute::normal, 3, vertex_floats, 3);
+    attribute_pointer(attribute::uv, 2, vertex_floats, 6);
+
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.m_colors.get());
+    attribute_pointer(attribute::color, 4, 4, 0);
+    gpu.update_colors(mesh);
+
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(attribute::instance0 + i);
+        glVertexAttribDivisor(attribute::instance0 + i, 1);
+    }
+    if (gpu.m_index_count > 0) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.m_indices.get());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.m_index_count) * 4, mesh.indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    glBindVertexArray(0);
+    return gpu;
+}
+
+void GpuMesh::update_colors(const engine::Mesh& mesh) {
+    std::vector<float> colors = color_data(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, m_colors.get());
+    auto bytes = static_cast<GLsizeiptr>(colors.size() * sizeof(float));
+    if (m_color_capacity == m_vertex_count && m_color_capacity > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, colors.data());
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, bytes, colors.data(), GL_DYNAMIC_DRAW);
+        m_color_capacity = m_vertex_count;
+    }
+}
+
+void GpuMesh::draw_instanced(GLsizei instances) const {
+    if (m_index_count > 0)
+        glDrawElementsInstanced(GL_TRIANGLES, m_index_count, GL_UNSIGNED_INT, nullptr, instances);
+    else
+        glDrawArraysInstanced(GL_TRIANGLES, 0, m_vertex_count / 3 * 3, instances);
+}
+
+}  // namespace backend::sdl

@@ -1,0 +1,46 @@
+#include "backend/sdl/gpu_texture.hpp"
+
+#include <vector>
+
+#include "engine/render/texture.hpp"
+
+namespace backend::sdl {
+
+engine::Result<GpuTexture> GpuTexture::upload(const engine::Texture& texture) {
+    if (texture.width <= 0 || texture.height <= 0 ||
+        texture.pixels.size() != static_cast<std::size_t>(texture.width) * texture.height * 4)
+        return engine::failure("texture \"" + texture.name + "\" is " + std::to_string(texture.width) + "×" +
+                               std::to_string(texture.height) + " but has " + std::to_string(texture.pixels.size()) +
+                               " bytes of pixels (expected width × height × 4); it is not drawn");
+    return upload_rgba(texture.pixels, texture.width, texture.height, TextureSampling{texture.repeat, true});
+}
+
+GpuTexture GpuTexture::upload_rgba(std::span<const std::uint8_t> pixels, int width, int height,
+                                   TextureSampling sampling) {
+    std::vector<std::uint8_t> premultiplied(pixels.begin(), pixels.end());
+    for (std::size_t i = 0; i + 3 < premultiplied.size(); i += 4) {
+        unsigned a = premultiplied[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
+    }
+    GpuTexture out;
+    out.m_texture = make_texture();
+    out.m_width = width;
+    out.m_height = height;
+    glBindTexture(GL_TEXTURE_2D, out.m_texture.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (sampling.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    return out;
+}
+
+}  // namespace backend::sdl

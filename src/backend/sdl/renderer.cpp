@@ -1,0 +1,159 @@
+#include "backend/sdl/renderer.hpp"
+
+#include <string>
+
+#include "backend/sdl/shader_sources.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/runtime/services.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace backend::sdl {
+
+Renderer::Renderer(GlDialect dialect, engine::Log& log) : m_dialect(dialect), m_log(log), m_rasterizer(log), m_texts(m_rasterizer) {}
+
+Renderer::~Renderer() = default;
+
+engine::Result<std::unique_ptr<Renderer>> Renderer::create(GlDialect dialect, engine::Log& log) {
+    std::unique_ptr<Renderer> renderer(new Renderer(dialect, log));
+    if (engine::Status built = renderer->build_programs(); !built) return engine::failure(built.error());
+    return renderer;
+}
+
+engine::Status Renderer::build_programs() {
+    struct Build {
+        ShaderProgram* target;
+        const char* name;
+        std::string_view vertex;
+        std::string_view fragment;
+        std::string_view defines;
+    };
+    const Build builds[] = {
+        {&m_sky_program, "sky", shaders::sky_vertex, shaders::sky_fragment, {}},
+        {&m_lit_program, "lit mesh", shaders::mesh_vertex, shaders::mesh_fragment, "#define LIT 1\n"},
+        {&m_unlit_program, "unlit mesh", shaders::mesh_vertex, shaders::mesh_fragment, {}},
+        {&m_particle_program, "particles", shaders::particle_vertex, shaders::particle_fragment, {}},
+        {&m_quad_program, "quads", shaders::quad_vertex, shaders::quad_fragment, {}},
+    };
+    for (const Build& b : builds) {
+        auto program = ShaderProgram::build(b.name, m_dialect, b.vertex, b.fragment, b.defines);
+        if (!program) return engine::failure(program.error());
+        *b.target = std::move(*program);
+        b.target->use();
+        glUniform1i(b.target->uniform("u_texture"), 0);
+    }
+    glUseProgram(0);
+
+    m_empty_vertex_array = make_vertex_array();
+    m_instances = make_buffer();
+    m_particle_corners = make_buffer();
+    m_particle_vertex_array = make_vertex_array();
+    glBindVertexArray(m_particle_vertex_array.get());
+    const float corners[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+    glBindBuffer(GL_ARRAY_BUFFER, m_particle_corners.get());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(attribute::position);
+    glVertexAttribPointer(attribute::position, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    for (GLuint location : {attribute::instance0, attribute::instance1}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+
+    const std::uint8_t white[] = {255, 255, 255, 255};
+    m_white = GpuTexture::upload_rgba(white, 1, 1, TextureSampling{true, false});
+    m_quads = std::make_unique<QuadBatch>();
+    GD_GL_CHECK("building the renderer", m_log);
+    return engine::success();
+}
+
+const GpuMesh* Renderer::gpu_mesh(const engine::MeshPtr& mesh) {
+    auto& entry = m_meshes.touch(mesh, m_frame);
+    if (entry.version != mesh->geometry_version()) {
+        entry.gpu.reset();
+        auto uploaded = GpuMesh::upload(*mesh);
+        if (uploaded)
+            entry.gpu = std::move(*uploaded);
+        else
+            m_log.error("renderer: " + uploaded.error());
+        entry.version = mesh->geometry_version();
+        entry.second_version = mesh->colors_version();
+        ++m_stats.uploads;
+    } else if (entry.second_version != mesh->colors_version()) {
+        if (entry.gpu) entry.gpu->update_colors(*mesh);
+        entry.second_version = mesh->colors_version();
+        ++m_stats.uploads;
+    }
+    return entry.gpu ? &*entry.gpu : nullptr;
+}
+
+GLuint Renderer::gpu_texture(const engine::TexturePtr& texture) {
+    if (!texture) return m_white->id();
+    auto& entry = m_textures.touch(texture, m_frame);
+    if (entry.version != texture->version) {
+        entry.gpu.reset();
+        auto uploaded = GpuTexture::upload(*texture);
+        if (uploaded)
+            entry.gpu = std::move(*uploaded);
+        else
+            m_log.error("renderer: " + uploaded.error());
+        entry.version = texture->version;
+        ++m_stats.uploads;
+    }
+    return entry.gpu ? entry.gpu->id() : m_white->id();
+}
+
+void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
+    ++m_frame;
+    m_stats = DrawStats{};
+    const std::size_t texts_before = m_texts.made();
+    glViewport(0, 0, screen.width, screen.height);
+    const engine::Color clear = scene.render_settings().clear_color;
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+
+    draw_sky(scene, screen);
+    GD_GL_CHECK("the sky", m_log);
+
+    View view;
+    collect(scene);
+    if (m_camera != nullptr) {
+        const engine::SceneObject& eye = m_camera->object();
+        engine::quat rotation = eye.rotation();
+        view.view_projection = m_camera->projection_matrix(screen.aspect()) * m_camera->view_matrix();
+        view.position = eye.position();
+        view.forward = rotation * engine::vec3(0, 0, 1);
+        view.right = rotation * engine::vec3(1, 0, 0);
+        view.up = rotation * engine::vec3(0, 1, 0);
+        view.field_of_view = m_camera->field_of_view;
+        build_groups(view);
+        upload_instances();
+        draw_meshes(scene, view, false);
+        GD_GL_CHECK("opaque meshes", m_log);
+        draw_meshes(scene, view, true);
+        GD_GL_CHECK("transparent meshes and particles", m_log);
+        draw_text_meshes(view, screen);
+        GD_GL_CHECK("3D texts", m_log);
+    }
+    draw_widgets(scene, screen, real_seconds);
+    GD_GL_CHECK("widgets", m_log);
+
+    m_stats.uploads += static_cast<int>(m_texts.made() - texts_before);
+    if (m_frame % m_sweep_every == 0) {
+        m_meshes.evict(m_frame, m_max_idle);
+        m_textures.evict(m_frame, m_max_idle);
+        m_texts.evict(m_frame, m_max_idle);
+    }
+    if (m_stats.draw_calls != m_logged_draw_calls) {
+        m_log.debug("renderer: " + std::to_string(m_stats.draw_calls) + " draw calls, " +
+                    std::to_string(m_stats.mesh_instances) + " mesh instances, " +
+                    std::to_string(m_stats.particles) + " particles, " + std::to_string(m_stats.widgets) +
+                    " widgets");
+        m_logged_draw_calls = m_stats.draw_calls;
+    }
+}
+
+}  // namespace backend::sdl

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/sdl/burst_sparks.hpp"
+#include "backend/sdl/draw_stats.hpp"
+#include "backend/sdl/gpu_cache.hpp"
+#include "backend/sdl/gpu_mesh.hpp"
+#include "backend/sdl/gpu_texture.hpp"
+#include "backend/sdl/quad_batch.hpp"
+#include "backend/sdl/shader_program.hpp"
+#include "backend/sdl/text_cache.hpp"
+#include "backend/sdl/text_rasterizer.hpp"
+#include "engine/core/result.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/widgets/widget_system.hpp"
+
+namespace engine {
+class Camera;
+class TextField;
+class Log;
+class MeshRenderer;
+class ParticleBurst;
+class Scene;
+class SceneObject;
+class TextMesh;
+struct Screen;
+}  // namespace engine
+
+namespace backend::sdl {
+
+/// Draws a scene with OpenGL: the sky, lit and unlit meshes through the main camera (renderers
+/// that share a mesh and a material in one instanced call), transparent meshes and particle
+/// bursts back to front (so that fog hides the explosions under it), 3D texts, and then the
+/// widget canvases in their order.
+///
+/// GPU copies of meshes and textures are made on first sight, made again when their engine
+/// object's version changes (only the colours when only they changed), and freed once their
+/// object is gone or has not been drawn for a few seconds. Needs a current GL context for its
+/// whole life.
+class Renderer {
+public:
+    /// Builds the shaders; fails with the driver's message when one does not compile or link.
+    static engine::Result<std::unique_ptr<Renderer>> create(GlDialect dialect, engine::Log& log);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws one frame of the scene into the current framebuffer, `screen` pixels large.
+    /// `real_seconds` (wall clock) drives what moves while the game clock stands still, like
+    /// the caret's blink.
+    void draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
+
+    /// Where the focused text field was in the last frame, for the on-screen keyboard.
+    const std::optional<engine::ScreenRect>& focused_field() const { return m_focused_field; }
+
+    /// What the last frame cost.
+    const DrawStats& stats() const { return m_stats; }
+    int draw_calls() const { return m_stats.draw_calls; }
+    /// GPU copies held now, for tests of the caches.
+    std::size_t cached_meshes() const { return m_meshes.size(); }
+    std::size_t cached_textures() const { return m_textures.size(); }
+    std::size_t cached_texts() const { return m_texts.size(); }
+    TextRasterizer& text_rasterizer() { return m_rasterizer; }
+
+    /// GPU copies unused for `max_idle` drawn frames are freed; the caches are swept every
+    /// `sweep_every` frames. By default five seconds at 60 frames a second, swept every second.
+    void set_cache_limits(std::uint64_t max_idle, std::uint64_t sweep_every) {
+        m_max_idle = max_idle;
+        m_sweep_every = sweep_every > 0 ? sweep_every : 1;
+    }
+
+private:
+    struct MeshItem {
+        const engine::MeshRenderer* renderer;
+        glm::mat4 world;
+    };
+    struct MeshGroup {
+        engine::MeshPtr mesh;
+        engine::MaterialPtr material;
+        bool transparent = false;
+        float depth = 0.0f;  // mean depth of its instances
+        std::vector<glm::mat4> instances;
+        std::vector<float> depths;
+        std::size_t instance_offset = 0;  // bytes into the instance buffer
+    };
+    struct View {
+        glm::mat4 view_projection{1.0f};
+        engine::vec3 position{0.0f};
+        engine::vec3 forward{0.0f, 0.0f, 1.0f};
+        engine::vec3 right{1.0f, 0.0f, 0.0f};
+        engine::vec3 up{0.0f, 1.0f, 0.0f};
+        float field_of_view = 50.0f;
+    };
+    struct TextMeshItem {
+        const engine::TextMesh* text;
+        engine::vec3 position;
+        float scale;
+    };
+
+    Renderer(GlDialect dialect, engine::Log& log);
+    engine::Status build_programs();
+
+    // renderer_scene.cpp
+    void collect(engine::Scene& scene);
+    void collect_object(engine::SceneObject& object);
+    void build_groups(const View& view);
+    void upload_instances();
+    void draw_sky(engine::Scene& scene, const engine::Screen& screen);
+    void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
+    /// Draws, in one call, the sparks of the bursts not drawn yet that are farther than `depth`.
+    void draw_sparks_beyond(float depth, const View& view);
+    void draw_text_meshes(const View& view, const engine::Screen& screen);
+    const GpuMesh* gpu_mesh(const engine::MeshPtr& mesh);
+    GLuint gpu_texture(const engine::TexturePtr& texture);
+
+    // renderer_widgets.cpp
+    void draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
+    void draw_widget(engine::Scene& scene, engine::SceneObject& object, const engine::Screen& screen,
+                     float fade, double real_seconds);
+    /// Where and how one widget is drawn.
+    struct WidgetPlace {
+        engine::ScreenRect rect;
+        float scale = 1.0f;       // pixels per UI unit
+        float fade = 1.0f;        // alpha of everything on it
+        engine::Color background{0.0f, 0.0f, 0.0f, 0.0f};  // its image's colour, if it has one
+    };
+    void draw_focus_ring(const engine::SceneObject& object, const WidgetPlace& place, const engine::Screen& screen);
+    void draw_tick(const WidgetPlace& place, const engine::Screen& screen);
+    void draw_field(const engine::TextField& field, const WidgetPlace& place, const engine::Screen& screen,
+                    double real_seconds);
+    void add_rect(const engine::ScreenRect& rect, const engine::Screen& screen, GLuint texture, engine::Color color,
+                  float radius);
+    void add_text(const std::string& text, const engine::ScreenRect& rect, const engine::Screen& screen,
+                  int line_height, bool bold, engine::TextAlign align, engine::Color color);
+
+    GlDialect m_dialect;
+    engine::Log& m_log;
+    ShaderProgram m_sky_program;
+    ShaderProgram m_lit_program;
+    ShaderProgram m_unlit_program;
+    ShaderProgram m_particle_program;
+    ShaderProgram m_quad_program;
+    GlVertexArray m_empty_vertex_array;
+    GlVertexArray m_particle_vertex_array;
+    GlBuffer m_particle_corners;
+    GlBuffer m_instances;
+    std::size_t m_instance_capacity = 0;
+    std::optional<GpuTexture> m_white;
+
+    GpuCache<engine::Mesh, GpuMesh> m_meshes;
+    GpuCache<engine::Texture, GpuTexture> m_textures;
+    TextRasterizer m_rasterizer;
+    TextCache m_texts;
+    std::unique_ptr<QuadBatch> m_quads;
+
+    // Per-frame lists, kept to reuse their memory.
+    std::vector<MeshItem> m_items;
+    std::vector<MeshGroup> m_groups;
+    std::vector<Spark> m_sparks;
+    std::vector<TextMeshItem> m_text_meshes;
+    std::vector<const engine::ParticleBurst*> m_bursts;
+    struct BurstSparks {
+        float depth;
+        std::size_t end;  // one past its last spark in m_sparks
+    };
+    std::vector<BurstSparks> m_burst_sparks;  // farthest first, like their sparks
+    std::size_t m_sparks_drawn = 0;
+    const engine::Camera* m_first_camera = nullptr;
+    std::vector<float> m_instance_data;
+    std::size_t m_spark_offset = 0;
+    const engine::Camera* m_camera = nullptr;
+
+    std::optional<engine::ScreenRect> m_focused_field;
+    std::uint64_t m_frame = 0;
+    std::uint64_t m_max_idle = 300;
+    std::uint64_t m_sweep_every = 60;
+    DrawStats m_stats;
+    int m_logged_draw_calls = -1;
+};
+
+}  // namespace backend::sdl

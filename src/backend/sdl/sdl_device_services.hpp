@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/device/device_services.hpp"
+
+struct _SDL_GameController;
+
+namespace engine {
+class Log;
+}
+
+namespace backend::sdl {
+
+/// The device as SDL sees it: platform, preferred language, orientation hint, browser, rumble of
+/// a connected game controller as vibration, and the request to quit.
+class SdlDeviceServices final : public engine::DeviceServices {
+public:
+    explicit SdlDeviceServices(engine::Log& log);
+    ~SdlDeviceServices() override;
+    SdlDeviceServices(const SdlDeviceServices&) = delete;
+    SdlDeviceServices& operator=(const SdlDeviceServices&) = delete;
+
+    engine::Platform platform() const override;
+    std::string system_language() const override;
+    void set_orientation(engine::Orientation orientation) override;
+    void vibrate() override;
+    /// Opens web and mail links only (http, https, mailto): a link from data must not start an
+    /// arbitrary program on the device.
+    void open_url(const std::string& url) override;
+    void quit() override { m_quit = true; }
+    bool quit_requested() const override { return m_quit; }
+
+    /// Reports this language instead of the system's (`--lang`); empty to ask the system again.
+    void set_language_override(std::string language) { m_language_override = std::move(language); }
+
+    /// Opens a controller plugged in now (SDL_CONTROLLERDEVICEADDED), for vibration.
+    void controller_added(int device_index);
+    /// Forgets a controller that was unplugged.
+    void controller_removed(int instance_id);
+
+    /// The persistent data folder for the game ("…/gravity-duel/gravity-duel/"), empty when the
+    /// platform has none.
+    static std::string preference_folder();
+
+private:
+    engine::Log& m_log;
+    _SDL_GameController* m_controller = nullptr;
+    std::string m_language_override;
+    bool m_quit = false;
+};
+
+/// The language part of a locale name ("es_ES.UTF-8", "es-419", "ES" → "es"); empty when it does
+/// not start with two or three letters.
+std::string language_of(const std::string& locale);
+
+}  // namespace backend::sdl

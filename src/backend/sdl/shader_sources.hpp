@@ -1,0 +1,179 @@
+#pragma once
+
+#include <string_view>
+
+// GLSL bodies shared by desktop GL 3.3 and OpenGL ES 3.0: no version line (ShaderProgram adds
+// it), explicit float literals, `texture()`, one `out vec4` per fragment stage.
+//
+// Colours leave every fragment stage premultiplied by alpha: textures are uploaded
+// premultiplied, so filtering never bleeds the colour of transparent texels into edges, and one
+// blend function (ONE, ONE_MINUS_SRC_ALPHA) serves ordinary transparency while (ONE, ONE) adds.
+// Image rows are uploaded from the top, so t = 0 is the top of an image.
+
+namespace backend::sdl::shaders {
+
+inline constexpr std::string_view sky_vertex = R"(
+uniform vec4 u_uv_rect;  // offset.xy, scale.zw: which part of the image covers the screen
+out vec2 v_uv;
+void main() {
+    // One triangle that covers the screen; no vertex buffer needed.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 ndc = corner * 2.0 - 1.0;
+    vec2 screen_uv = vec2(corner.x, 1.0 - corner.y);
+    v_uv = u_uv_rect.xy + screen_uv * u_uv_rect.zw;
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view sky_fragment = R"(
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+in vec2 v_uv;
+out vec4 frag_color;
+void main() {
+    vec4 c = texture(u_texture, v_uv) * u_color;
+    frag_color = vec4(c.rgb, 1.0);
+}
+)";
+
+inline constexpr std::string_view mesh_vertex = R"(
+in vec3 a_position;
+in vec3 a_normal;
+in vec2 a_uv;
+in vec4 a_color;
+in vec4 a_instance0;
+in vec4 a_instance1;
+in vec4 a_instance2;
+in vec4 a_instance3;
+uniform mat4 u_view_projection;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    mat4 model = mat4(a_instance0, a_instance1, a_instance2, a_instance3);
+    vec4 world = model * vec4(a_position, 1.0);
+    // Object matrices are translation, rotation and scale without shear, so the inverse
+    // transpose is the model matrix with each axis divided by its squared length.
+    vec3 inverse_square = vec3(1.0 / max(dot(model[0].xyz, model[0].xyz), 1e-12),
+                               1.0 / max(dot(model[1].xyz, model[1].xyz), 1e-12),
+                               1.0 / max(dot(model[2].xyz, model[2].xyz), 1e-12));
+    v_normal = mat3(model) * (a_normal * inverse_square);
+    v_world = world.xyz;
+    v_uv = vec2(a_uv.x, 1.0 - a_uv.y);
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    gl_Position = u_view_projection * world;
+}
+)";
+
+inline constexpr std::string_view mesh_fragment = R"(
+uniform sampler2D u_texture;
+uniform vec4 u_color;       // premultiplied
+uniform vec3 u_emission;
+uniform bool u_opaque;      // write alpha 1, drop texels under half coverage
+#ifdef LIT
+uniform vec3 u_light_direction;  // the way the light travels
+uniform vec3 u_light_color;
+uniform vec3 u_ambient;
+uniform vec3 u_camera_position;
+uniform float u_shininess;
+#endif
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 frag_color;
+void main() {
+    vec4 base = texture(u_texture, v_uv) * u_color * v_color;
+    if (u_opaque && base.a < 0.5) discard;
+    vec3 albedo = base.rgb / max(base.a, 1e-4);
+#ifdef LIT
+    vec3 to_light = -normalize(u_light_direction);
+    float normal_length = length(v_normal);
+    vec3 n = normal_length > 1e-6 ? v_normal / normal_length : to_light;
+    vec3 to_eye = normalize(u_camera_position - v_world);
+    float diffuse = max(dot(n, to_light), 0.0);
+    float specular = 0.0;
+    if (u_shininess > 0.0 && diffuse > 0.0)
+        specular = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), u_shininess) * 0.35;
+    // A faint rim keeps the night side of a sphere from merging into a dark sky.
+    float rim = pow(1.0 - max(dot(n, to_eye), 0.0), 3.0) * 0.25;
+    vec3 rgb = albedo * (u_ambient + u_light_color * diffuse) + u_light_color * specular
+             + albedo * rim * u_ambient * 2.0 + u_emission;
+#else
+    vec3 rgb = albedo + u_emission;
+#endif
+    frag_color = u_opaque ? vec4(rgb, 1.0) : vec4(rgb * base.a, base.a);
+}
+)";
+
+inline constexpr std::string_view particle_vertex = R"(
+in vec2 a_position;   // corner of the sprite, -1 to 1
+in vec4 a_instance0;  // centre xyz, size
+in vec4 a_instance1;  // colour, straight alpha
+uniform mat4 u_view_projection;
+uniform vec3 u_camera_right;
+uniform vec3 u_camera_up;
+out vec2 v_corner;
+out vec4 v_color;
+void main() {
+    vec3 world = a_instance0.xyz + (u_camera_right * a_position.x + u_camera_up * a_position.y) * (a_instance0.w * 0.5);
+    v_corner = a_position;
+    v_color = a_instance1;
+    gl_Position = u_view_projection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr std::string_view particle_fragment = R"(
+in vec2 v_corner;
+in vec4 v_color;
+out vec4 frag_color;
+void main() {
+    float r = length(v_corner);
+    if (r >= 1.0) discard;
+    float glow = (1.0 - r) * (1.0 - r);
+    float core = pow(max(1.0 - r * 2.5, 0.0), 2.0);
+    vec3 rgb = (v_color.rgb * glow + vec3(core) * 0.6) * v_color.a;
+    frag_color = vec4(rgb, 0.0);  // added to what is behind
+}
+)";
+
+inline constexpr std::string_view quad_vertex = R"(
+in vec4 a_position;  // clip space
+in vec2 a_uv;
+in vec4 a_color;     // straight alpha
+in vec4 a_rect;      // pixels from the rectangle's centre (xy), half size in pixels (zw)
+in float a_radius;   // corner radius in pixels; 0 for sharp corners
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_rect;
+out float v_radius;
+void main() {
+    v_uv = a_uv;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    v_rect = a_rect;
+    v_radius = a_radius;
+    gl_Position = a_position;
+}
+)";
+
+inline constexpr std::string_view quad_fragment = R"(
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_rect;
+in float v_radius;
+out vec4 frag_color;
+void main() {
+    vec4 c = texture(u_texture, v_uv) * v_color;
+    if (v_radius > 0.0) {
+        // Signed distance to the rounded rectangle, one pixel of soft edge.
+        vec2 q = abs(v_rect.xy) - (v_rect.zw - vec2(v_radius));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_radius;
+        c *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    frag_color = c;
+}
+)";
+
+}  // namespace backend::sdl::shaders

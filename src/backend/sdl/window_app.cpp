@@ -1,0 +1,254 @@
+#include "backend/sdl/window_app.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "backend/sdl/event_translator.hpp"
+#include "backend/sdl/frame_pacer.hpp"
+#include "backend/sdl/gl_window.hpp"
+#include "backend/sdl/mixer_audio_device.hpp"
+#include "backend/sdl/renderer.hpp"
+#include "backend/sdl/screenshot.hpp"
+#include "backend/sdl/sdl_device_services.hpp"
+#include "engine/runtime/driver.hpp"
+
+namespace backend::sdl {
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "gravity-duel: %s\n", message.c_str());
+    return 2;
+}
+
+GlDialect requested_dialect() {
+#if defined(__ANDROID__)
+    return GlDialect::es_300;
+#else
+    const char* gles = std::getenv("GD_GLES");
+    return gles != nullptr && std::strcmp(gles, "1") == 0 ? GlDialect::es_300 : GlDialect::desktop_330;
+#endif
+}
+
+/// SDL itself, for the length of a run.
+class SdlSession {
+public:
+    SdlSession() {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+        // The click that focuses the window also counts, as a touch would.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        m_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+/// The frame loop of one run, with everything it drives.
+class WindowLoop {
+public:
+    WindowLoop(engine::Engine& engine, GlWindow& window, Renderer& renderer, SdlDeviceServices& device,
+               engine::Driver& driver)
+        : m_engine(engine), m_window(window), m_renderer(renderer), m_device(device), m_driver(driver) {}
+
+    /// Runs frames until the driver says the run ends.
+    void run();
+    /// Draws the current state once more and writes it to `path`.
+    engine::Status screenshot(const std::string& path);
+
+private:
+    void pump_events();
+    void draw();
+    void follow_text_field();
+    void update_sizes();
+    double real_seconds() const {
+        return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(m_frequency);
+    }
+
+    engine::Engine& m_engine;
+    GlWindow& m_window;
+    Renderer& m_renderer;
+    SdlDeviceServices& m_device;
+    engine::Driver& m_driver;
+    EventTranslator m_events;
+    FramePacer m_pacer;
+    Uint64 m_frequency = SDL_GetPerformanceFrequency();
+    Uint64 m_start = SDL_GetPerformanceCounter();
+    bool m_text_input = false;
+};
+
+void WindowLoop::update_sizes() {
+    engine::Screen pixels = m_window.pixels();
+    engine::Screen window = m_window.window_size();
+    m_events.set_sizes(window.width, window.height, pixels.width, pixels.height);
+    if (pixels.width > 0 && pixels.height > 0) m_engine.services().screen = pixels;
+}
+
+bool is_typing(const SDL_Event& event) { return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT; }
+
+void WindowLoop::pump_events() {
+    engine::Input& input = m_engine.services().input;
+    SDL_PumpEvents();
+    // A frame sees its input all at once, and the widgets take a press before typing. So a
+    // press or release of the pointer ends the frame's events, and one that follows typing
+    // waits for the next frame: a slow frame that reads a burst of events keeps their order
+    // (typing, then a click elsewhere, then more typing each go where they went).
+    bool typed = false;
+    SDL_Event event;
+    // Bounded: a flood of events (a stuck device) cannot keep a frame from running.
+    for (int i = 0; i < 4096 && SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; ++i) {
+        bool edge = m_events.is_press_or_release(event);
+        if (edge && typed) return;
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        typed = typed || is_typing(event);
+        if (event.type == SDL_CONTROLLERDEVICEADDED) m_device.controller_added(event.cdevice.which);
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED) m_device.controller_removed(event.cdevice.which);
+        switch (m_events.translate(event, input)) {
+            case WindowRequest::quit: m_device.quit(); break;
+            case WindowRequest::toggle_fullscreen: m_window.toggle_fullscreen(); break;
+            case WindowRequest::resized: update_sizes(); break;
+            case WindowRequest::none: break;
+        }
+        if (edge) return;
+    }
+}
+
+void WindowLoop::follow_text_field() {
+    // Desktops keep text input on (typing needs no keyboard to appear); touch devices show
+    // their keyboard only while a field has the focus.
+    if (!SDL_HasScreenKeyboardSupport()) {
+        if (!m_text_input) SDL_StartTextInput();
+        m_text_input = true;
+        return;
+    }
+    const auto& field = m_renderer.focused_field();
+    if (field && !m_text_input) {
+        SDL_Rect r{static_cast<int>(field->x), static_cast<int>(field->y), static_cast<int>(field->width),
+                   static_cast<int>(field->height)};
+        SDL_SetTextInputRect(&r);
+        SDL_StartTextInput();
+    } else if (!field && m_text_input) {
+        SDL_StopTextInput();
+    }
+    m_text_input = field.has_value();
+}
+
+void WindowLoop::draw() {
+    m_renderer.draw(m_engine.scene(), m_engine.services().screen, real_seconds());
+}
+
+void WindowLoop::run() {
+    engine::Input& input = m_engine.services().input;
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (;;) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        int due = m_pacer.advance(static_cast<double>(now - last) / static_cast<double>(m_frequency));
+        last = now;
+        if (due == 0) {
+            // Vsync paces the loop where it works; where it does not (a virtual display), sleep.
+            auto ms = static_cast<Uint32>(m_pacer.until_next() * 1000.0);
+            SDL_Delay(ms > 1 ? ms - 1 : 1);
+            continue;
+        }
+        for (int i = 0; i < due; ++i) {
+            input.begin_frame();
+            pump_events();
+            update_sizes();
+            m_driver.feed_scripted_input();
+            m_engine.step();
+            if (m_driver.after_step()) return;
+        }
+        if ((SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) == 0) {
+            draw();
+            follow_text_field();
+            m_window.swap();
+        }
+    }
+}
+
+engine::Status WindowLoop::screenshot(const std::string& path) {
+    update_sizes();
+    draw();
+    engine::Status written = write_screenshot(path, m_engine.services().screen);
+    m_window.swap();
+    return written;
+}
+
+}  // namespace
+
+namespace {
+
+// SDL falls back to drawing off screen when there is no display: the game would run unseen.
+// Only a driver asked for by name (SDL_VIDEODRIVER) may be one that shows nothing.
+bool shows_nothing(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+}  // namespace
+
+int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
+    SdlSession sdl;
+    if (!sdl.ok())
+        return fail(std::string("cannot start SDL (") + SDL_GetError() +
+                    "); is there a display? Run with --headless to play without a window");
+    if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
+        return fail("no display to open a window on (set DISPLAY, or run with --headless to play without one)");
+    engine::Services& services = engine.services();
+    WindowSettings settings;
+    if (options.screen) {
+        settings.width = options.screen->width;
+        settings.height = options.screen->height;
+    }
+    settings.fullscreen = options.fullscreen;
+    settings.dialect = requested_dialect();
+    auto window = GlWindow::open(settings);
+    if (!window) return fail(window.error());
+    services.log.info("window: " + (*window)->description());
+    auto renderer = Renderer::create(settings.dialect, services.log);
+    if (!renderer) return fail(renderer.error());
+
+    auto device = std::make_unique<SdlDeviceServices>(services.log);
+    SdlDeviceServices& device_ref = *device;
+    if (options.launch.language) device->set_language_override(*options.launch.language);
+    services.device = std::move(device);
+    services.audio = std::make_unique<MixerAudioDevice>(services.log);
+    if (options.data_dir.empty())
+        if (std::string folder = SdlDeviceServices::preference_folder(); !folder.empty())
+            services.storage.set_data_folder(folder);
+
+    int status = 0;
+    {
+        engine::Driver driver(engine, options);
+        WindowLoop loop(engine, **window, **renderer, device_ref, driver);
+        if (engine::Status started = driver.start(first_scene); !started) {
+            status = fail(started.error());
+        } else {
+            loop.run();
+            if (!options.screenshot_file.empty())
+                if (engine::Status shot = loop.screenshot(options.screenshot_file); !shot) {
+                    std::fprintf(stderr, "gravity-duel: %s\n", shot.error().c_str());
+                    services.log.error(shot.error());
+                    status = 1;
+                }
+            driver.finish();
+            if (status == 0) status = driver.exit_status();
+        }
+    }
+    // The mixer and SDL go with this function; the engine may outlive it.
+    services.audio = std::make_unique<engine::RecordingAudioDevice>();
+    services.device = std::make_unique<engine::HeadlessDevice>();
+    return status;
+}
+
+}  // namespace backend::sdl

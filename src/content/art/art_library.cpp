@@ -1,0 +1,282 @@
+#include "content/art/art_library.hpp"
+
+#include <algorithm>
+#include <array>
+#include <future>
+#include <set>
+
+#include "content/art/effect_meshes.hpp"
+#include "content/art/materials.hpp"
+#include "content/art/noise_textures.hpp"
+#include "content/art/palette.hpp"
+#include "content/art/shapes.hpp"
+#include "content/art/ship_models.hpp"
+#include "content/art/sprite_textures.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace content::art {
+
+using engine::Color;
+using engine::vec3;
+
+void add_model(engine::TemplateNode& node, const Model& model) {
+    for (const ModelPart& part : model.parts) node.add_child(part.name).add<engine::MeshRenderer>(part.mesh, part.material);
+}
+
+namespace {
+
+vec3 emission_of(Color c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+
+/// Textures and meshes that many entries share.
+struct Shared {
+    engine::TexturePtr white = white_texture();
+    engine::TexturePtr plating = hull_plating(128);
+    engine::TexturePtr glow = glow_sprite(64);
+    engine::TexturePtr dot = dot_sprite(32);
+    engine::TexturePtr diamond = diamond_sprite(32);
+    engine::TexturePtr flame = flame_sprite(64, 32);
+    engine::TexturePtr aura = aura_band(256, 32);
+    engine::TexturePtr gauge = gauge_strip(32, 128);
+    engine::MeshPtr shot_core = shot_core_mesh();
+    engine::MeshPtr shot_halo = shot_halo_mesh();
+    engine::MeshPtr dot_mesh = trace_dot_mesh(0.25f);
+    engine::MeshPtr diamond_mesh = trace_dot_mesh(0.32f);
+    engine::MeshPtr aura_mesh = art::aura_mesh();
+    engine::MeshPtr gauge_mesh = art::gauge_mesh();
+};
+
+ColorArt color_art(int number, const Shared& s) {
+    ColorArt c;
+    c.text = std::string(ship_color_text(number));
+    c.color = ship_color(number);
+    const std::string n = std::to_string(number);
+    c.shot.parts = {{"Core", s.shot_core, unlit_material("Shot_Core_" + n, lighten(c.color, 0.65f), s.white)},
+                    {"Halo", s.shot_halo, additive_material("Shot_Halo_" + n, c.color, s.glow)}};
+    bool computer = number == computer_color_number;
+    c.trace.parts = {{"Dot", computer ? s.diamond_mesh : s.dot_mesh,
+                      additive_material("Trace_" + n, scaled(lighten(c.color, 0.15f), 0.9f), computer ? s.diamond : s.dot)}};
+    c.aura.parts = {{"Ring", s.aura_mesh, additive_material("Aura_" + n, scaled(lighten(c.color, 0.3f), 0.8f), s.aura)}};
+    c.gauge.parts = {{"Gauge", s.gauge_mesh, additive_material("Gauge_" + n, lighten(c.color, 0.2f), s.gauge)}};
+    return c;
+}
+
+/// The local position that puts a model's middle on its showcase parent, given the rotation
+/// the showcase gives every model.
+vec3 showcase_position_of(const ShipMeshes& meshes) {
+    vec3 lo(1e9f);
+    vec3 hi(-1e9f);
+    for (const auto& mesh : {meshes.hull, meshes.trim, meshes.canopy})
+        for (vec3 p : mesh->positions) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    const engine::quat showcase = engine::quat_from_euler({-35.668f, 183.37f, 41.168f});
+    return -(showcase * ((lo + hi) * 0.5f));
+}
+
+Model ship_model(const ShipMeshes& meshes, const engine::MaterialPtr& hull, const engine::MaterialPtr& trim,
+                 const engine::MaterialPtr& canopy, const engine::MaterialPtr& flames) {
+    return {{{"Hull", meshes.hull, hull}, {"Trim", meshes.trim, trim}, {"Canopy", meshes.canopy, canopy},
+             {"Flames", meshes.flames, flames}}};
+}
+
+std::vector<ShipClassArt> ship_classes(const Shared& s) {
+    struct Entry {
+        ShipDesign design;
+        const char* name;
+        const char* description;
+    };
+    const std::array<Entry, ship_design_count> entries{{
+        {ShipDesign::falcon, "Falcon", "Balanced interceptor with swept wings.\\nSteady in every duel."},
+        {ShipDesign::manta, "Manta", "Broad flying wing with twin engines.\\nGraceful and calm under fire."},
+        {ShipDesign::bastion, "Bastion", "Armoured gunship with side cannons.\\nHeavy plating, three engines."},
+    }};
+    auto trim = lit_material("Ship_Trim", {0.3f, 0.32f, 0.37f, 1}, s.plating, 40.0f);
+    auto canopy = lit_material("Ship_Canopy", {0.2f, 0.6f, 0.9f, 1}, s.white, 96.0f, {0.04f, 0.14f, 0.22f});
+    std::vector<engine::MaterialPtr> hulls;
+    std::vector<engine::MaterialPtr> flames;
+    for (int k = 0; k < ship_color_count; ++k) {
+        Color c = ship_color(k);
+        hulls.push_back(lit_material("Ship_Hull_" + std::to_string(k), c, s.plating, 24.0f, emission_of(c, 0.12f)));
+        flames.push_back(additive_material("Ship_Flames_" + std::to_string(k), lighten(c, 0.35f), s.flame));
+    }
+    std::vector<ShipClassArt> out;
+    for (const Entry& e : entries) {
+        ShipMeshes meshes = player_ship_meshes(e.design);
+        ShipClassArt a{e.name, e.description, showcase_position_of(meshes), {}};
+        for (int k = 0; k < ship_color_count; ++k)
+            a.variants.push_back(ship_model(meshes, hulls[std::size_t(k)], trim, canopy, flames[std::size_t(k)]));
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+Model enemy_ship(const Shared& s) {
+    Color ember = ship_color(computer_color_number);
+    Color crimson = palette_color(enemy_hull_text);
+    return ship_model(enemy_ship_meshes(), lit_material("Enemy_Hull", crimson, s.plating, 28.0f, emission_of(crimson, 0.15f)),
+                      lit_material("Enemy_Trim", {0.13f, 0.11f, 0.12f, 1}, s.plating, 48.0f),
+                      lit_material("Enemy_Canopy", {0.95f, 0.3f, 0.2f, 1}, s.white, 96.0f, emission_of(ember, 0.45f)),
+                      additive_material("Enemy_Flames", lighten(ember, 0.2f), s.flame));
+}
+
+void add_planets(ArtLibrary& lib) {
+    MeshBuilder sphere;
+    add_uv_sphere(sphere, 20.0f, 48, 24);
+    auto mesh = sphere.build("Planet");
+    struct Entry {
+        PlanetSurface kind;
+        const char* name;
+        float shininess;
+        vec3 emission;
+    };
+    const std::array<Entry, 5> entries{{
+        {PlanetSurface::rocky, "Planet_Rocky", 8.0f, vec3(0.0f)},
+        {PlanetSurface::icy, "Planet_Icy", 48.0f, vec3(0.02f, 0.03f, 0.05f)},
+        {PlanetSurface::gas_banded, "Planet_Gas", 12.0f, vec3(0.0f)},
+        {PlanetSurface::lava, "Planet_Lava", 10.0f, vec3(0.12f, 0.03f, 0.0f)},
+        {PlanetSurface::oceanic, "Planet_Ocean", 40.0f, vec3(0.0f)},
+    }};
+    // Each surface depends only on its own seed, so they are painted side by side.
+    std::vector<std::future<engine::TexturePtr>> surfaces;
+    std::uint32_t seed = 0x91a7e7u;
+    for (const Entry& e : entries)
+        surfaces.push_back(std::async(std::launch::async, planet_surface, e.kind, 256, 128, seed++));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto texture = surfaces[i].get();
+        texture->name = entries[i].name;
+        lib.planet_materials.push_back(
+            lit_material(entries[i].name, {1, 1, 1, 1}, texture, entries[i].shininess, entries[i].emission));
+    }
+    lib.planet.parts = {{"Surface", mesh, lib.planet_materials.front()}};
+}
+
+/// Starts painting the battle backgrounds, each on its own thread.
+std::vector<std::future<engine::TexturePtr>> start_backgrounds() {
+    auto rgb = [](float r, float g, float b) { return Color{r, g, b, 1}; };
+    const std::array<BackgroundStyle, 7> styles{{
+        {"Background_Azure_Drift", rgb(0.008f, 0.014f, 0.04f), rgb(0.1f, 0.22f, 0.48f), rgb(0.32f, 0.16f, 0.5f), 0.55f, 5.0f, 11},
+        {"Background_Verdant_Veil", rgb(0.006f, 0.02f, 0.018f), rgb(0.05f, 0.32f, 0.27f), rgb(0.15f, 0.36f, 0.14f), 0.45f, 2.5f, 23},
+        {"Background_Orchid_Reach", rgb(0.02f, 0.008f, 0.03f), rgb(0.38f, 0.09f, 0.32f), rgb(0.15f, 0.1f, 0.4f), 0.8f, 8.0f, 37},
+        {"Background_Amber_Dust", rgb(0.025f, 0.014f, 0.008f), rgb(0.4f, 0.22f, 0.06f), rgb(0.22f, 0.1f, 0.05f), 0.42f, 2.0f, 41},
+        {"Background_Ice_Field", rgb(0.006f, 0.02f, 0.035f), rgb(0.1f, 0.33f, 0.45f), rgb(0.36f, 0.48f, 0.6f), 0.65f, 10.0f, 53},
+        {"Background_Twin_Nebula", rgb(0.016f, 0.01f, 0.032f), rgb(0.32f, 0.14f, 0.44f), rgb(0.46f, 0.2f, 0.08f), 0.6f, 4.0f, 67},
+        {"Background_Mission_Deep", rgb(0.004f, 0.01f, 0.032f), rgb(0.08f, 0.15f, 0.34f), rgb(0.05f, 0.22f, 0.28f), 0.85f, 4.0f, 83},
+    }};
+    std::vector<std::future<engine::TexturePtr>> painted;
+    for (const BackgroundStyle& style : styles)
+        painted.push_back(std::async(std::launch::async, [style] { return background(style, 512, 256); }));
+    return painted;
+}
+
+PowerUpArt power_up(const char* name, PowerUpMeshes meshes, Color color, engine::MaterialPtr accents,
+                    const engine::TexturePtr& white) {
+    auto symbol = lit_material(std::string("PowerUp_") + name, color, white, 64.0f, emission_of(color, 0.35f));
+    auto bubble = additive_material(std::string("PowerUp_Bubble_") + name, scaled(color, 0.16f), white);
+    return {name, {{{"Symbol", meshes.symbol, symbol}, {"Accents", meshes.accents, accents}, {"Bubble", meshes.bubble, bubble}}},
+            1.85f};
+}
+
+void add_power_ups(ArtLibrary& lib, const Shared& s) {
+    lib.power_ups.push_back(power_up("health", health_power_up_meshes(), palette_color("#57F287"),
+                                     unlit_material("PowerUp_Health_Core", {0.92f, 1.0f, 0.94f, 1}, s.white), s.white));
+    lib.power_ups.push_back(power_up("Bullet", bullet_power_up_meshes(), palette_color("#FFC53D"),
+                                     lit_material("PowerUp_Bullet_Casing", {0.6f, 0.34f, 0.16f, 1}, s.white, 48.0f), s.white));
+    lib.power_ups.push_back(power_up("NoTrace", no_trace_power_up_meshes(), palette_color("#C77DFF"),
+                                     unlit_material("PowerUp_NoTrace_Dots", {0.85f, 0.95f, 1.0f, 1}, s.white), s.white));
+}
+
+ExplosionArt explosion() {
+    auto burst = [](int count, float speed, float lifetime, float size, Color start, Color end) {
+        engine::ParticleBurst b;
+        b.count = count;
+        b.speed = speed;
+        b.lifetime = lifetime;
+        b.size = size;
+        b.start_color = start;
+        b.end_color = end;
+        return b;
+    };
+    // A white-hot flash that barely moves, fast sparks, and slow embers that outlast them.
+    return {{{"Flash", burst(8, 1.2f, 0.28f, 2.6f, {1.0f, 1.0f, 0.9f, 1.0f}, {1.0f, 0.55f, 0.2f, 0.0f})},
+             {"Sparks", burst(56, 11.0f, 0.75f, 0.55f, {1.0f, 0.92f, 0.6f, 1.0f}, {1.0f, 0.3f, 0.06f, 0.0f})},
+             {"Embers", burst(24, 4.0f, 1.1f, 0.35f, {1.0f, 0.6f, 0.2f, 1.0f}, {0.6f, 0.1f, 0.05f, 0.0f})}},
+            1.2f};
+}
+
+}  // namespace
+
+ArtLibrary build_art_library() {
+    ArtLibrary lib;
+    // The big textures take most of the time and depend only on their own settings: they are
+    // painted side by side while the rest is built.
+    auto backgrounds = start_backgrounds();
+    Shared shared;
+    for (int k = 0; k < ship_color_count; ++k) lib.colors.push_back(color_art(k, shared));
+    lib.ship_classes = ship_classes(shared);
+    lib.enemy_ship = enemy_ship(shared);
+    lib.computer_color_number = computer_color_number;
+    add_planets(lib);
+    for (auto& b : backgrounds) lib.backgrounds.push_back(b.get());
+    lib.explosion = explosion();
+    add_power_ups(lib, shared);
+    lib.life_icon = life_icon(48, 80);
+    lib.lock_overlay = lock_overlay(128);
+    lib.color_button = color_button(128, 64);
+    lib.lock_quad.parts = {{"Lock", overlay_quad_mesh(), unlit_material("Lock_Overlay", {1, 1, 1, 1}, lib.lock_overlay)}};
+    auto fog = std::make_shared<engine::Material>();
+    fog->name = "Fog";
+    fog->shader = engine::ShaderKind::vertex_color;
+    fog->color = {1, 1, 1, 1};
+    lib.fog_material = fog;
+    lib.lighting = {glm::normalize(vec3(0.45f, -1.0f, -0.3f)), {1.0f, 0.96f, 0.9f, 1.0f}, {0.16f, 0.18f, 0.24f, 1.0f}};
+    return lib;
+}
+
+const ArtLibrary& art() {
+    static const ArtLibrary library = build_art_library();
+    return library;
+}
+
+std::vector<engine::MeshPtr> ArtLibrary::meshes() const {
+    std::vector<engine::MeshPtr> out;
+    std::set<const engine::Mesh*> seen;
+    auto add = [&](const Model& m) {
+        for (const ModelPart& p : m.parts)
+            if (p.mesh && seen.insert(p.mesh.get()).second) out.push_back(p.mesh);
+    };
+    for (const ColorArt& c : colors)
+        for (const Model* m : {&c.shot, &c.trace, &c.aura, &c.gauge}) add(*m);
+    for (const ShipClassArt& c : ship_classes)
+        for (const Model& m : c.variants) add(m);
+    add(enemy_ship);
+    add(planet);
+    for (const PowerUpArt& p : power_ups) add(p.model);
+    add(lock_quad);
+    return out;
+}
+
+std::vector<engine::TexturePtr> ArtLibrary::textures() const {
+    std::vector<engine::TexturePtr> out;
+    std::set<const engine::Texture*> seen;
+    auto add = [&](const engine::TexturePtr& t) {
+        if (t && seen.insert(t.get()).second) out.push_back(t);
+    };
+    auto add_model_textures = [&](const Model& m) {
+        for (const ModelPart& p : m.parts)
+            for (const auto& [slot, texture] : p.material->textures) add(texture);
+    };
+    for (const ColorArt& c : colors)
+        for (const Model* m : {&c.shot, &c.trace, &c.aura, &c.gauge}) add_model_textures(*m);
+    for (const ShipClassArt& c : ship_classes)
+        for (const Model& m : c.variants) add_model_textures(m);
+    add_model_textures(enemy_ship);
+    for (const auto& m : planet_materials)
+        for (const auto& [slot, texture] : m->textures) add(texture);
+    for (const auto& b : backgrounds) add(b);
+    for (const PowerUpArt& p : power_ups) add_model_textures(p.model);
+    for (const auto& t : {life_icon, lock_overlay, color_button}) add(t);
+    return out;
+}
+
+}  // namespace content::art

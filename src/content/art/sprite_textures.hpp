@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/texture.hpp"
+
+namespace content::art {
+
+// Small textures for glowing effects and the interface. Glow textures are white on black with
+// matching alpha, so that additive materials take their colour from the material and UI
+// images from their tint.
+
+/// A round glow: a hot core and a soft halo (shot halos, explosion light).
+engine::TexturePtr glow_sprite(int size);
+/// A player's trace dot: a small bright disc with a soft rim.
+engine::TexturePtr dot_sprite(int size);
+/// The computer's trace dot: a hollow diamond round a bright centre, unlike any player dot.
+engine::TexturePtr diamond_sprite(int size);
+/// An engine flame: bright at u = 0 (the nozzle), fading towards u = 1, soft across v.
+engine::TexturePtr flame_sprite(int length, int width);
+/// The turn aura: u runs round the ring (dashes), v across it (a soft band).
+engine::TexturePtr aura_band(int length, int width);
+/// The strength gauge: v = 0 is its far end (brightest), v = 1 the end nearest the ship;
+/// chevrons point to the far end.
+engine::TexturePtr gauge_strip(int width, int length);
+/// One life: a small ship, pale with a soft outline glow, tinted by the image; it points down
+/// the image so that the icon's turn of −221 degrees shows it climbing to the upper right.
+engine::TexturePtr life_icon(int width, int height);
+/// The mission lock: a dark veil with rounded corners and a padlock in the middle.
+engine::TexturePtr lock_overlay(int size);
+/// The colour-picker button: a white rounded plate with a rim and a top sheen, made to be
+/// tinted with the button's colour.
+engine::TexturePtr color_button(int width, int height);
+/// A plain white texture, for materials that need a texture but no pattern.
+engine::TexturePtr white_texture();
+
+}  // namespace content::art

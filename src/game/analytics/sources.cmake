@@ -1,0 +1,1 @@
+target_sources(game PRIVATE src/game/analytics/analytics_events.cpp)

@@ -1,0 +1,46 @@
+// Sound routing of the application manager: effects through the native pool on Android and
+// through the manager's sound source elsewhere; music always on the sound source.
+#include "engine/runtime/services.hpp"
+#include "game/app/app_manager.hpp"
+
+namespace game {
+
+namespace {
+constexpr float effect_loud = 1.5f;
+constexpr float effect_normal = 1.0f;
+constexpr float music_volume = 0.1f;
+}  // namespace
+
+void AppManager::play_effect(std::int32_t android_sound, const engine::SoundClip& clip, float volume_scale) {
+    if (services().device->platform() == engine::Platform::android) {
+        // The pool's default playback: full left volume, right "as left", priority 1, no repeat.
+        if (m_sound_pool) m_sound_pool->play(android_sound, 1.0f, -1.0f, 1, 0, 1.0f);
+        return;
+    }
+    if (engine::SoundSource* source = Audio_Source.get()) source->play_one_shot(clip, volume_scale);
+}
+
+void AppManager::Play_Shoot() { play_effect(Android_Sound_Shoot, Sound_Shoot, effect_loud); }
+void AppManager::Play_Button() { play_effect(Android_Sound_Button, Sound_Button, effect_loud); }
+void AppManager::Play_Explosion_Ship() { play_effect(Android_Sound_Explosion_Ship, Sound_Explosion_Ship, effect_normal); }
+void AppManager::Play_Explosion_Planet() {
+    play_effect(Android_Sound_Explosion_Planet, Sound_Explosion_Planet, effect_normal);
+}
+
+// Music is a one-shot: it plays once from its start, and starting it again restarts it. Stopping
+// the source first also ends effects still sounding on it (off Android).
+void AppManager::play_music(const engine::SoundClip& clip) {
+    if (engine::SoundSource* source = Audio_Source.get()) {
+        source->stop();
+        source->play_one_shot(clip, music_volume);
+    }
+}
+
+void AppManager::Play_Music_Menu() { play_music(Music_Menu); }
+void AppManager::Play_Music_Battle() { play_music(Music_Battle); }
+
+void AppManager::stopMusic() {
+    if (engine::SoundSource* source = Audio_Source.get()) source->stop();
+}
+
+}  // namespace game

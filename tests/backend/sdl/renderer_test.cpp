@@ -1,0 +1,120 @@
+// The renderer drawing the demo scene straight into a window, frame by frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "backend/sdl/gl_window.hpp"
+#include "backend/sdl/renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "window_fixture.hpp"
+
+namespace {
+
+using backend::sdl::GlWindow;
+using backend::sdl::Renderer;
+
+// One window and renderer for the suite: a software GL compiles every shader anew for each
+// context, which is most of what a window costs.
+class RendererTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        // Small: these tests count and cache, they do not look at pixels.
+        backend::sdl::WindowSettings settings;
+        settings.width = 480;
+        settings.height = 270;
+        if (auto opened = GlWindow::open(settings)) window = std::move(*opened);
+    }
+    static void TearDownTestSuite() {
+        window.reset();
+        SDL_Quit();
+    }
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << "no window: " << SDL_GetError();
+        auto made = Renderer::create(window->dialect(), log);
+        ASSERT_TRUE(made) << made.error();
+        renderer = std::move(*made);
+    }
+    void TearDown() override {
+        renderer.reset();
+        for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("GL error"), std::string::npos) << line.text;
+    }
+    void draw(window_test::HeadlessDemo& demo) {
+        renderer->draw(demo.scene(), window->pixels(), 0.0);
+        window->swap();
+    }
+
+    static inline std::unique_ptr<GlWindow> window;
+    engine::Log log;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RendererTest, DrawCallsDoNotGrowWithTheNumberOfDots) {
+    window_test::HeadlessDemo few({}, demo::DemoSettings{300});
+    draw(few);
+    backend::sdl::DrawStats with_few = renderer->stats();
+    window_test::HeadlessDemo many({}, demo::DemoSettings{3000});
+    draw(many);
+    backend::sdl::DrawStats with_many = renderer->stats();
+
+    EXPECT_EQ(with_many.draw_calls, with_few.draw_calls);
+    EXPECT_EQ(with_many.mesh_instances - with_few.mesh_instances, (3000 - 300) + (1500 - 150));
+    // Sky, 6 mesh batches (planets, ships, two traces, fog), particles, the 3D text, the widgets
+    // (texts cost one call each, and the text field's scissor two more).
+    EXPECT_LE(with_few.draw_calls, 32);
+    EXPECT_GT(with_few.particles, 0);
+    EXPECT_GT(with_few.widgets, 10);
+}
+
+TEST_F(RendererTest, UploadsOnlyWhatChanged) {
+    window_test::HeadlessDemo demo;
+    draw(demo);
+    EXPECT_GT(renderer->stats().uploads, 5);
+    draw(demo);
+    EXPECT_EQ(renderer->stats().uploads, 0) << "nothing changed, nothing is sent";
+
+    auto& fog = demo.scene().find_by_name("FogOfWar")->get<engine::MeshRenderer>();
+    for (int i = 0; i < 5; ++i) {
+        fog.mesh->edit_colors()[static_cast<std::size_t>(i)].a = 0.0f;
+        fog.mesh->colors_changed();
+    }
+    draw(demo);
+    EXPECT_EQ(renderer->stats().uploads, 1) << "five changes between two frames: one upload";
+    draw(demo);
+    EXPECT_EQ(renderer->stats().uploads, 0);
+
+    fog.mesh->geometry_changed();
+    demo.engine.scene().render_settings().sky->texture("_DownTex")->version += 1;
+    draw(demo);
+    EXPECT_EQ(renderer->stats().uploads, 2);
+}
+
+TEST_F(RendererTest, CopiesOfWhatIsGoneAreFreed) {
+    renderer->set_cache_limits(20, 5);
+    window_test::HeadlessDemo demo;
+    draw(demo);
+    std::size_t meshes = renderer->cached_meshes();
+    for (engine::SceneObject* dot : demo.scene().find_all_by_tag("Trace")) demo.scene().destroy(*dot);
+    demo.engine.services().input.begin_frame();
+    demo.engine.step();  // the destruction takes effect; the dots' shared mesh is freed with them
+    for (int i = 0; i < 5; ++i) draw(demo);
+    EXPECT_EQ(renderer->cached_meshes(), meshes - 1) << "freed at the next sweep, not after the idle time";
+
+    // Hidden things keep their copies for a while, then lose them.
+    demo.scene().find_by_name("Planet Small")->set_active(false);
+    for (int i = 0; i < 10; ++i) draw(demo);
+    EXPECT_EQ(renderer->cached_textures(), 4u) << "sky, gas giant, ice world, badge";
+    for (int i = 0; i < 20; ++i) draw(demo);
+    EXPECT_EQ(renderer->cached_textures(), 3u);
+
+    // A text that changes every frame (a timer) does not pile up textures.
+    auto& counts = demo.scene().find_path("Canvas/Panel/Counts")->get<engine::Text>();
+    for (int i = 0; i < 60; ++i) {
+        counts.text = std::to_string(i);
+        draw(demo);
+    }
+    EXPECT_LT(renderer->cached_texts(), 40u);
+}
+
+}  // namespace

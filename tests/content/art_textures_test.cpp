@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/art/art_library.hpp"
+
+namespace {
+
+using content::art::art;
+
+struct Stats {
+    double mean_luminance = 0.0;
+    double spread = 0.0;  // standard deviation of luminance
+    double mean[3] = {0.0, 0.0, 0.0};
+};
+
+Stats stats_of(const engine::Texture& t) {
+    Stats s;
+    double sum2 = 0.0;
+    const std::size_t n = static_cast<std::size_t>(t.width) * t.height;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t* p = &t.pixels[i * 4];
+        double l = (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+        s.mean_luminance += l;
+        sum2 += l * l;
+        for (int c = 0; c < 3; ++c) s.mean[c] += p[c] / 255.0;
+    }
+    s.mean_luminance /= static_cast<double>(n);
+    s.spread = std::sqrt(std::max(0.0, sum2 / static_cast<double>(n) - s.mean_luminance * s.mean_luminance));
+    for (double& m : s.mean) m /= static_cast<double>(n);
+    return s;
+}
+
+/// Mean absolute difference of two same-sized images, 0 to 1.
+double difference(const engine::Texture& a, const engine::Texture& b) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    return sum / 255.0 / static_cast<double>(a.pixels.size());
+}
+
+}  // namespace
+
+TEST(ArtTextures, EveryTextureHasItsSizeAndAPicture) {
+    for (const auto& t : art().textures()) {
+        SCOPED_TRACE(t->name);
+        ASSERT_GT(t->width, 0);
+        ASSERT_GT(t->height, 0);
+        ASSERT_EQ(t->pixels.size(), static_cast<std::size_t>(t->width) * t->height * 4);
+        if (t->name == "White") continue;
+        bool alpha_varies = false;
+        for (std::size_t i = 3; i < t->pixels.size(); i += 4) alpha_varies |= t->pixels[i] != t->pixels[3];
+        EXPECT_TRUE(stats_of(*t).spread > 0.01 || alpha_varies) << "blank texture";
+    }
+}
+
+TEST(ArtTextures, BackgroundsAreDarkAndEachDifferent) {
+    const auto& backgrounds = art().backgrounds;
+    ASSERT_GE(backgrounds.size(), 7u);
+    for (std::size_t i = 0; i < backgrounds.size(); ++i) {
+        SCOPED_TRACE(backgrounds[i]->name);
+        EXPECT_EQ(backgrounds[i]->width, 512);
+        EXPECT_EQ(backgrounds[i]->height, 256);
+        Stats s = stats_of(*backgrounds[i]);
+        // Dark enough for ships, traces and texts to stand out; yet not an empty black.
+        EXPECT_LT(s.mean_luminance, 0.08);
+        EXPECT_GT(s.mean_luminance, 0.005);
+        for (std::size_t j = 0; j < i; ++j) {
+            Stats o = stats_of(*backgrounds[j]);
+            double hue_shift = std::abs(s.mean[0] - o.mean[0]) + std::abs(s.mean[1] - o.mean[1]) +
+                               std::abs(s.mean[2] - o.mean[2]);
+            EXPECT_GT(hue_shift, 0.003) << "same tint as " << backgrounds[j]->name;
+            EXPECT_GT(difference(*backgrounds[i], *backgrounds[j]), 0.005) << "same picture as " << backgrounds[j]->name;
+        }
+    }
+}
+
+TEST(ArtTextures, PlanetSurfacesWrapRoundWithoutASeam) {
+    ASSERT_GE(art().planet_materials.size(), 4u);
+    for (const auto& material : art().planet_materials) {
+        const auto& t = *material->texture("_MainTex");
+        SCOPED_TRACE(t.name);
+        EXPECT_TRUE(t.repeat);
+        // The first and last columns meet on the sphere: they must be as alike as neighbours.
+        auto column_gap = [&](int a, int b) {
+            double sum = 0.0;
+            for (int y = 0; y < t.height; ++y)
+                for (int c = 0; c < 3; ++c)
+                    sum += std::abs(int(t.pixels[(std::size_t(y) * t.width + a) * 4 + c]) -
+                                    int(t.pixels[(std::size_t(y) * t.width + b) * 4 + c]));
+            return sum / (t.height * 3.0);
+        };
+        EXPECT_LT(column_gap(0, t.width - 1), 2.0 * column_gap(0, 1) + 4.0);
+    }
+}
+
+TEST(ArtTextures, LibraryComesOutTheSameEveryTime) {
+    content::art::ArtLibrary again = content::art::build_art_library();
+    auto a = art().textures();
+    auto b = again.textures();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]->pixels, b[i]->pixels) << a[i]->name;
+    auto ma = art().meshes();
+    auto mb = again.meshes();
+    ASSERT_EQ(ma.size(), mb.size());
+    for (std::size_t i = 0; i < ma.size(); ++i) EXPECT_EQ(ma[i]->positions, mb[i]->positions) << ma[i]->name;
+}

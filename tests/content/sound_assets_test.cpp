@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "content/art/sound_library.hpp"
+#include "engine/storage/builtin_resources.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace content::art;
+
+const std::string_view all_sounds[] = {sound_shoot_file, sound_button_file, sound_explosion_ship_file,
+                                       sound_explosion_planet_file, music_menu_file, music_battle_file};
+
+struct Wav {
+    std::uint16_t format = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t rate = 0;
+    std::uint16_t bits = 0;
+    std::vector<std::int16_t> samples;
+    double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0.0; }
+};
+
+template <class T>
+T read_le(std::string_view bytes, std::size_t at) {
+    T v{};
+    std::memcpy(&v, bytes.data() + at, sizeof(T));
+    return v;
+}
+
+Wav parse_wav(std::string_view bytes) {
+    Wav w;
+    if (bytes.size() < 44 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return w;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::string_view id = bytes.substr(at, 4);
+        auto size = read_le<std::uint32_t>(bytes, at + 4);
+        if (at + 8 + size > bytes.size()) break;
+        if (id == "fmt ") {
+            w.format = read_le<std::uint16_t>(bytes, at + 8);
+            w.channels = read_le<std::uint16_t>(bytes, at + 10);
+            w.rate = read_le<std::uint32_t>(bytes, at + 12);
+            w.bits = read_le<std::uint16_t>(bytes, at + 22);
+        } else if (id == "data") {
+            w.samples.resize(size / 2);
+            std::memcpy(w.samples.data(), bytes.data() + at + 8, w.samples.size() * 2);
+        }
+        at += 8 + size;
+    }
+    return w;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// A folder of its own under the temporary folder, removed afterwards.
+struct TempDir {
+    fs::path path;
+    explicit TempDir(const char* tag)
+        : path(fs::temp_directory_path() / ("gd-synth-" + std::string(tag) + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+}  // namespace
+
+TEST(SoundAssets, SynthesiserWritesTheSameBytesOnEveryRunAndTheGameEmbedsThem) {
+    TempDir first("a");
+    TempDir second("b");
+    for (const TempDir* dir : {&first, &second}) {
+        std::string command = std::string("\"") + GD_SYNTH_TOOL + "\" \"" + dir->path.string() + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    engine::Resources builtin = engine::builtin_resources();
+    for (std::string_view file : all_sounds) {
+        SCOPED_TRACE(std::string(file));
+        std::string a = read_file(first.path / file);
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(a, read_file(second.path / file));
+        auto embedded = builtin.find(file);
+        ASSERT_TRUE(embedded.has_value());
+        EXPECT_TRUE(*embedded == a) << "the embedded sound is the one this build synthesises";
+    }
+}
+
+TEST(SoundAssets, ClipsArePlayableMonoPcmOfTheirKindsLength) {
+    struct Case {
+        std::string_view file;
+        double min_seconds;
+        double max_seconds;
+    };
+    const Case cases[] = {{sound_shoot_file, 0.1, 1.0},          {sound_button_file, 0.1, 1.0},
+                          {sound_explosion_ship_file, 0.5, 3.0}, {sound_explosion_planet_file, 0.3, 2.0},
+                          {music_menu_file, 30.0, 90.0},         {music_battle_file, 30.0, 90.0}};
+    engine::Resources builtin = engine::builtin_resources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file));
+        engine::SoundClip clip = load_sound(builtin, c.file);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip.name(), c.file);
+        Wav w = parse_wav(clip.bytes());
+        EXPECT_EQ(w.format, 1);
+        EXPECT_EQ(w.channels, 1);
+        EXPECT_EQ(w.bits, 16);
+        EXPECT_GE(w.seconds(), c.min_seconds);
+        EXPECT_LE(w.seconds(), c.max_seconds);
+        int peak = 0;
+        for (std::int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
+        EXPECT_GT(peak, 16000) << "audible";
+        EXPECT_LT(peak, 32767) << "not clipped";
+    }
+}
+
+TEST(SoundAssets, EffectsEndInSilenceAndMusicLoopsWithoutAClick) {
+    engine::Resources builtin = engine::builtin_resources();
+    for (std::string_view file : {sound_shoot_file, sound_button_file, sound_explosion_ship_file, sound_explosion_planet_file}) {
+        Wav w = parse_wav(*builtin.find(file));
+        ASSERT_FALSE(w.samples.empty());
+        EXPECT_LT(std::abs(int(w.samples.back())), 100) << file;
+    }
+    for (std::string_view file : {music_menu_file, music_battle_file}) {
+        Wav w = parse_wav(*builtin.find(file));
+        ASSERT_GT(w.samples.size(), 2u);
+        // Looped, the last sample runs into the first: that step must be no larger than the
+        // biggest step inside the track.
+        int largest_step = 0;
+        for (std::size_t i = 1; i < w.samples.size(); ++i)
+            largest_step = std::max(largest_step, std::abs(int(w.samples[i]) - int(w.samples[i - 1])));
+        EXPECT_LE(std::abs(int(w.samples.front()) - int(w.samples.back())), largest_step) << file;
+    }
+}
+
+TEST(SoundAssets, ResourcesSearchEveryTableInOrder) {
+    static const unsigned char one[] = "one";
+    static const unsigned char two[] = "two";
+    static const unsigned char other[] = "other";
+    static const engine::EmbeddedResource texts[] = {{"Games", "Games.json", one, 3}, {nullptr, nullptr, nullptr, 0}};
+    static const engine::EmbeddedResource sounds[] = {{"Games", "Games.json", two, 3},
+                                                      {"Sounds/x", "Sounds/x.wav", other, 5},
+                                                      {nullptr, nullptr, nullptr, 0}};
+    engine::Resources r({texts, sounds});
+    EXPECT_EQ(r.find("Games"), "one");
+    EXPECT_EQ(r.find("Sounds/x.wav"), "other");
+    EXPECT_EQ(r.find("Sounds/x"), "other");
+    EXPECT_FALSE(r.find("Sounds/y.wav").has_value());
+    EXPECT_FALSE(load_sound(r, "Sounds/y.wav"));
+    EXPECT_FALSE(engine::Resources().find("Games").has_value());
+}

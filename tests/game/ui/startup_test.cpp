@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "game/app/game_world.hpp"
+#include "game/ui/localization_manager.hpp"
+#include "game/ui/startup_manager.hpp"
+
+namespace {
+
+using test::GameWorld;
+
+game::StartupManager& startup(GameWorld& w) {
+    return w.t.scene().find_by_name("StartupManager")->get<game::StartupManager>();
+}
+
+// A first run on an empty data folder, with the client that ships with the game: the menu opens
+// once everything is ready, the managers come along, and quitting writes the default profile.
+TEST(Startup, FirstRunOpensTheMenuAndQuitWritesTheDefaultProfile) {
+    GameWorld w(test::Analytics::embedded);
+    w.start();
+    EXPECT_GE(w.run_until_out_of_startup(), 1);
+    EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+    EXPECT_NE(w.t.scene().find_by_name("Scene:Menu - Main"), nullptr);
+    EXPECT_NE(w.t.scene().find_by_name("App_Manager"), nullptr);
+    EXPECT_NE(w.t.scene().find_by_name("LocalizationManager"), nullptr);
+    EXPECT_EQ(w.t.scene().find_by_name("StartupManager"), nullptr);
+    EXPECT_TRUE(w.app().Firebase_Ready);
+    w.t.step(3);
+    EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");  // opened once
+    w.quit();
+    EXPECT_EQ(test::read_file(w.folder.file("Player_Settings.json")),
+              R"({"Ship_1_Settings":{"Spaceship_Class":0,"Spaceship_Color":0},"Ship_2_Settings":{"Spaceship_Class":0,"Spaceship_Color":1}})");
+    EXPECT_EQ(test::read_file(w.folder.file("Player_Achivements.json")), R"({"Level_Reached":1,"Maximum_Level_Possible":21})");
+}
+
+// Each of the three flags may be the last to turn true; the menu opens in that very frame, and
+// the profile is read again just before, so files written meanwhile count.
+TEST(Startup, WaitsFrameByFrameForTheLastFlag) {
+    enum class Last { texts, manager, analytics };
+    for (Last last : {Last::texts, Last::manager, Last::analytics}) {
+        SCOPED_TRACE(static_cast<int>(last));
+        GameWorld w;
+        w.start();
+        if (last != Last::analytics) w.analytics->complete();
+        if (last == Last::texts) game::LocalizationManager::instance->isReady = false;
+        if (last == Last::manager) w.app().isReady = false;
+        for (int frame = 1; frame <= 4; ++frame) {
+            w.t.step();
+            EXPECT_EQ(w.t.scene().active_name(), "Startup") << "frame " << frame;
+        }
+        w.folder.write("Player_Settings.json",
+                       R"({"Ship_1_Settings":{"Spaceship_Class":2,"Spaceship_Color":4},"Ship_2_Settings":{}})");
+        w.folder.write("Player_Achivements.json", R"({"Level_Reached":7})");
+        switch (last) {
+            case Last::texts: game::LocalizationManager::instance->isReady = true; break;
+            case Last::manager: w.app().isReady = true; break;
+            case Last::analytics: w.analytics->complete(); break;
+        }
+        w.t.step();
+        EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+        EXPECT_EQ(w.app().Settings.Ship_1_Settings.Spaceship_Class, 2);
+        EXPECT_EQ(w.app().Settings.Ship_2_Settings.Spaceship_Color, 5);
+        EXPECT_EQ(w.app().Achivements.Level_Reached, 7);
+    }
+}
+
+// A client that never becomes ready holds the start-up for about two seconds only; the game
+// then goes on without it and reports nothing.
+TEST(Startup, GivesUpOnAnAnalyticsClientThatNeverBecomesReady) {
+    GameWorld w;
+    w.start();
+    startup(w).analytics_wait_per_frame_ms = 0;
+    EXPECT_EQ(w.run_until_out_of_startup(), 121);
+    EXPECT_TRUE(w.log_has("The analytics client was not ready after 120 frames"));
+    EXPECT_FALSE(w.app().Firebase_Ready);
+    EXPECT_TRUE(w.analytics->calls.empty());
+}
+
+TEST(Startup, GoesOnAtOnceWhenTheClientIsReportedUnavailable) {
+    GameWorld w;
+    w.start();
+    w.t.step(2);
+    w.analytics->complete(platform::dependency_status::unavailable_disabled());
+    w.t.step();
+    EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+}
+
+TEST(Startup, NoAnalyticsOptionReportsTheEmbeddedClientUnavailable) {
+    GameWorld w(test::Analytics::embedded);
+    w.t.services().launch.no_analytics = true;
+    w.start();
+    EXPECT_EQ(w.run_until_out_of_startup(), 1);
+    EXPECT_FALSE(w.app().Firebase_Ready);
+    EXPECT_TRUE(w.log_has("Could not resolve all Firebase dependencies: UnavailableDisabled"));
+}
+
+// The command line may name the scene to open instead of the menu, with the mode it needs.
+TEST(Startup, LaunchSettingsOpenTheirSceneWithTheirMode) {
+    {
+        GameWorld w;
+        engine::LaunchSettings& launch = w.t.services().launch;
+        launch.scene = "Level - Generic";
+        launch.level = 3;
+        launch.ai_level = 2;
+        launch.scenario = 1;
+        launch.dark = true;
+        w.start();
+        w.analytics->complete();
+        EXPECT_EQ(w.run_until_out_of_startup(), 1);
+        EXPECT_EQ(w.t.scene().active_name(), "Level - Generic");
+        EXPECT_EQ(w.app().Actual_Level, 3);
+        EXPECT_EQ(w.app().AI_Level, 2);
+        EXPECT_EQ(w.app().Custom_Scenario, 1);
+        EXPECT_TRUE(w.app().Fog_Of_War);
+    }
+    {
+        GameWorld w;
+        w.t.services().launch.scene = "Level - Nowhere";
+        w.start();
+        w.analytics->complete();
+        EXPECT_EQ(w.run_until_out_of_startup(), 1);
+        EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+        EXPECT_TRUE(w.log_has("No scene named \"Level - Nowhere\""));
+        EXPECT_EQ(w.app().Actual_Level, 0);
+        EXPECT_EQ(w.app().Custom_Scenario, 0);
+    }
+}
+
+}  // namespace
