@@ -1,31 +1,49 @@
-// The localization tables ("Localization_EN", "Localization_ES": {"items":[{"key":…,"value":…}]}).
-// The table loader is not in this build yet: until it is, this reads the text the way the
-// tables are stored, so that the corpus and the run are in place; it then calls the loader.
+// The localization tables ({"items":[{"key":…,"value":…}]}), through the game's own loader:
+// any text either becomes the table in use, or is refused with a log line naming the table
+// while the table in use stays as it was.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "engine/json/json.hpp"
+#include "engine/storage/resources.hpp"
 #include "fuzz_check.hpp"
+#include "fuzz_world.hpp"
+#include "game/ui/localization_manager.hpp"
+
+namespace {
+
+constexpr const char* table_name = "Fuzz_Table";
+engine::EmbeddedResource table[] = {{table_name, "Fuzz_Table.json", nullptr, 0}, {nullptr, nullptr, nullptr, 0}};
+
+game::LocalizationManager& manager() {
+    static game::LocalizationManager* made = [] {
+        engine::Engine& world = fuzz::world();
+        world.services().resources = engine::Resources(table);
+        return &world.scene().create("LocalizationManager").add<game::LocalizationManager>();
+    }();
+    return *made;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::Result<engine::Json> json = engine::parse_json(fuzz::as_text(data, size));
-    if (!json) {
-        fuzz::require(!json.error().empty(), "a rejection without a message");
-        return 0;
+    game::LocalizationManager& texts = manager();
+    fuzz::fresh_log(fuzz::world().services());
+    table[0].data = data;
+    table[0].size = size;
+    texts.localizedText.emplace("fuzz-probe", "kept");
+
+    const engine::Log& log = fuzz::world().services().log;
+    const std::size_t written = fuzz::lines_written(log);
+    texts.LoadLocalizedText(table_name);
+    const std::string line = fuzz::lines_written(log) > written ? fuzz::last_log_line(log) : std::string();
+    if (line.find("not loaded") != std::string::npos) {
+        fuzz::require_clear_rejection(line, "Text table \"Fuzz_Table\"");
+        fuzz::require(texts.GetLocalizedValue("fuzz-probe") == "kept", "a refused table changed the one in use");
+    } else {
+        fuzz::require(texts.isReady, "a loaded table that is not ready");
     }
-    if (!json->is_object()) return 0;
-    auto items = json->find("items");
-    if (items == json->end() || !items->is_array()) return 0;
-    std::size_t texts = 0;
-    for (const engine::Json& item : *items) {
-        std::string key;
-        std::string value;
-        engine::read_member(item, "key", key);
-        engine::read_member(item, "value", value);
-        texts += key.empty() ? 0 : 1;
-    }
-    fuzz::require(texts <= items->size(), "more texts than items");
+    texts.localizedText.erase("fuzz-probe");
     return 0;
 }

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Frame numbers can be huge: play the events one frame each, a bounded number of them.
     engine::Engine& engine = live_engine();
+    engine.services().log = engine::Log();  // the errors of earlier inputs would only pile up
     std::size_t played = 0;
     for (const engine::ScriptEvent& event : script->events()) {
         if (++played > 64) break;
