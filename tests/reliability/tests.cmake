@@ -11,6 +11,7 @@ add_dependencies(reliability_tests gd_save_loop)
 target_sources(reliability_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/absurd_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/crash_safety_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/profile_save_faults_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenario_save_faults_test.cpp
 )
 target_compile_definitions(reliability_tests PRIVATE GD_SAVE_LOOP="$<TARGET_FILE:gd_save_loop>")

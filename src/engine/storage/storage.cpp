@@ -37,6 +37,9 @@ std::string describe_write_error(int error) {
 bool write_all(int fd, const std::string& text, StorageFaults::Verdict fault) {
     const char* data = text.data();
     std::size_t left = fault.error != 0 ? std::min(fault.after_bytes, text.size()) : text.size();
+    // Bounded: a disk that keeps taking nothing, or a stream of signals, fails the write
+    // rather than hold the frame loop for ever.
+    int interruptions = 0;
     while (true) {
         if (left == 0) {
             if (fault.error == 0) return true;
@@ -44,8 +47,9 @@ bool write_all(int fd, const std::string& text, StorageFaults::Verdict fault) {
             return false;
         }
         ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+        if (n < 0 && errno == EINTR && ++interruptions < 1000) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
             return false;
         }
         data += n;
