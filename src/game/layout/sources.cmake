@@ -1,7 +1,6 @@
 target_sources(game PRIVATE
     src/game/layout/go_obstacle_planet.cpp
     src/game/layout/layout_builder.cpp
-    src/game/layout/notice.cpp
     src/game/layout/papelera.cpp
     src/game/layout/pick_ray.cpp
     src/game/layout/planet_placement.cpp
