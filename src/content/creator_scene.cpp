@@ -1,5 +1,6 @@
 #include "content/creator_scene.hpp"
 
+#include "content/escape_back.hpp"
 #include "content/menu_route.hpp"
 #include "content/menu_scene.hpp"
 #include "content/menu_widgets.hpp"
@@ -76,8 +77,9 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
     SceneObject& canvas = ui::canvas(scene, "GUI Objects");
     build_bin_widget(scene, canvas);
 
-    menus::button(scene, canvas, "Back", "Back", Place{{0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 58.0f}}, gm, "Back",
-                  leave_for_scenarios);
+    SceneObject& back = menus::button(scene, canvas, "Back", "Back", Place{{0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 58.0f}},
+                                      gm, "Back", leave_for_scenarios);
+    canvas.add<EscapeBack>().add(back);
 
     SceneObject& name_box = ui::panel(scene, canvas, "Name", Place{{0.5f, 1.0f}, {0.0f, -50.0f}, {560.0f, 64.0f}});
     menus::text(scene, name_box, "Caption", "Name", Place{{0.0f, 0.5f}, {70.0f, 0.0f}, {120.0f, 40.0f}}, 22.0f,

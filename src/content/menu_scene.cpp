@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/colour_swatch.hpp"
+#include "content/escape_back.hpp"
 #include "content/menu_route.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/new_game_panel.hpp"
@@ -339,6 +340,12 @@ void build_menu_scene(engine::Scene& scene) {
 
     build_main_screen(scene, main, gm_ref, screens, missions, *training.panel, *two_players.panel, creator);
     build_showcase_panel(scene, main, gm_ref);
+
+    // Escape goes back one level: an open panel to the main screen, an open colour picker shut.
+    auto& escape = holder.add<EscapeBack>();
+    escape.add(*main.find_child("Color_Picker"), *main.find_child("Color"));
+    for (const std::string panel : {"Missions_Menu", "Training_Menu", "Two_Players_Menu", creator_menu_name})
+        escape.add(*canvas.find_child(panel + "/Ventana/Back"));
 
     // Back from the creator: the menu opens on the panel the player left for it.
     const std::string route = MenuRoute::take(scene);

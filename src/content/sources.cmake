@@ -4,6 +4,7 @@ target_sources(game PRIVATE
     src/content/catalogue.cpp
     src/content/colour_swatch.cpp
     src/content/creator_scene.cpp
+    src/content/escape_back.cpp
     src/content/fog_plane.cpp
     src/content/menu_route.cpp
     src/content/menu_scene.cpp

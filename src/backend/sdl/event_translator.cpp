@@ -24,6 +24,7 @@ bool EventTranslator::is_own_mouse_button(const SDL_Event& event) const {
 }
 
 bool EventTranslator::is_press_or_release(const SDL_Event& event) const {
+    if (ControllerPointer::is_press_or_release(event)) return true;
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: return true;
@@ -51,6 +52,7 @@ int EventTranslator::touch_id(SDL_FingerID finger, bool forget) {
 }
 
 WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& input) {
+    if (m_controller.translate(event, input)) return WindowRequest::none;
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: return WindowRequest::quit;
@@ -65,11 +67,13 @@ WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& 
             if (event.motion.which == SDL_TOUCH_MOUSEID || m_mouse_is_touch) return WindowRequest::none;
             m_last_pointer = from_window(event.motion.x, event.motion.y);
             input.move_pointer(m_last_pointer);
+            m_controller.yield();
             return WindowRequest::none;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (!is_own_mouse_button(event)) return WindowRequest::none;
             m_last_pointer = from_window(event.button.x, event.button.y);
+            m_controller.yield();
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 input.press_pointer(m_last_pointer);
             else
@@ -77,6 +81,7 @@ WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& 
             return WindowRequest::none;
         case SDL_FINGERDOWN:
             m_last_pointer = from_touch(event.tfinger.x, event.tfinger.y);
+            m_controller.yield();
             input.touch_down(touch_id(event.tfinger.fingerId, false), m_last_pointer);
             return WindowRequest::none;
         case SDL_FINGERMOTION:

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "backend/sdl/controller_pointer.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -18,7 +19,8 @@ enum class WindowRequest { none, quit, toggle_fullscreen, resized };
 /// Turns SDL events into the engine's input: the left mouse button as the primary pointer,
 /// fingers as touches (a single one is also the pointer, which Input takes care of), keys by
 /// their engine names, typed text. Positions come out in drawable pixels with the origin at the
-/// top left, the units of the engine's screen, also on high-DPI displays.
+/// top left, the units of the engine's screen, also on high-DPI displays. A game controller is
+/// a pointer too (see ControllerPointer).
 class EventTranslator {
 public:
     /// Reads SDL_HINT_MOUSE_TOUCH_EVENTS: when the mouse also acts as a finger (tests on a
@@ -35,6 +37,11 @@ public:
     /// them; a mouse event that repeats a finger is not one).
     bool is_press_or_release(const SDL_Event& event) const;
 
+    /// The game controller's side of the pointer: the window moves it by the stick every frame.
+    ControllerPointer& controller() { return m_controller; }
+    /// The drawable size in pixels, as last set.
+    engine::vec2 pixels() const { return m_pixels; }
+
 private:
     bool is_own_mouse_button(const SDL_Event& event) const;
     engine::vec2 from_window(int x, int y) const;
@@ -47,6 +54,7 @@ private:
     std::unordered_map<SDL_FingerID, int> m_fingers;
     int m_next_touch = 1;
     bool m_mouse_is_touch = false;
+    ControllerPointer m_controller;
 };
 
 }  // namespace backend::sdl

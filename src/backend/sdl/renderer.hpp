@@ -55,6 +55,11 @@ public:
     /// the caret's blink.
     void draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
 
+    /// Draws a ring cursor over everything at this point (pixels, origin top left) from the
+    /// next frame on, for a pointer that has no cursor of its own (a game controller's);
+    /// nothing to draw none.
+    void set_pointer_cursor(std::optional<engine::vec2> at) { m_pointer_cursor = at; }
+
     /// Where the focused text field was in the last frame, for the on-screen keyboard.
     const std::optional<engine::ScreenRect>& focused_field() const { return m_focused_field; }
 
@@ -129,6 +134,7 @@ private:
         float fade = 1.0f;        // alpha of everything on it
         engine::Color background{0.0f, 0.0f, 0.0f, 0.0f};  // its image's colour, if it has one
     };
+    void draw_pointer_cursor(const engine::Screen& screen);
     void draw_focus_ring(const engine::SceneObject& object, const WidgetPlace& place, const engine::Screen& screen);
     void draw_tick(const WidgetPlace& place, const engine::Screen& screen);
     void draw_field(const engine::TextField& field, const WidgetPlace& place, const engine::Screen& screen,
@@ -176,6 +182,7 @@ private:
     const engine::Camera* m_camera = nullptr;
 
     std::optional<engine::ScreenRect> m_focused_field;
+    std::optional<engine::vec2> m_pointer_cursor;
     std::uint64_t m_frame = 0;
     std::uint64_t m_max_idle = 300;
     std::uint64_t m_sweep_every = 60;

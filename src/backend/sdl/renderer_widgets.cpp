@@ -122,6 +122,7 @@ void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, 
         if (!root.active_in_hierarchy()) continue;
         draw_widget(scene, root, screen, 1.0f, real_seconds);
     }
+    draw_pointer_cursor(screen);
     m_quads->flush(m_stats);
     glDepthMask(GL_TRUE);
 }
@@ -162,6 +163,22 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
         if (toggle != nullptr && !toggle->is_on && child->name() == "Checkmark") continue;
         draw_widget(scene, *child, screen, child_fade, real_seconds);
     }
+}
+
+void Renderer::draw_pointer_cursor(const engine::Screen& screen) {
+    if (!m_pointer_cursor) return;
+    // Light on dark and dark on light: a shadowed white ring with a dot reads on the sky, the
+    // planets and the panels alike. Its size follows the screen as the interface does.
+    const float unit = std::max(1.0f, static_cast<float>(screen.height) / 720.0f);
+    const engine::vec2 at = *m_pointer_cursor;
+    auto disc = [&](float radius, engine::Color color) {
+        const float r = radius * unit;
+        add_rect(engine::ScreenRect{at.x - r, at.y - r, 2.0f * r, 2.0f * r}, screen, m_white->id(), color, r);
+    };
+    disc(17.0f, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
+    disc(15.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.95f});
+    disc(11.0f, engine::Color{0.05f, 0.07f, 0.12f, 0.55f});
+    disc(3.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.95f});
 }
 
 void Renderer::draw_focus_ring(const engine::SceneObject& object, const WidgetPlace& place,
