@@ -146,6 +146,11 @@ void build_battle_scene(engine::Scene& scene) {
     engine::Ref<BattlePauseControl> pause_ref(pause);
 
     build_field(scene);
+    // The art's light comes in low from one side, so that planets show a terminator.
+    const art::LightingArt& light = art::art().lighting;
+    scene.render_settings().light_direction = light.light_direction;
+    scene.render_settings().light_color = light.light_color;
+    scene.render_settings().ambient = light.ambient;
 
     SceneObject& canvas = scene.create("Canvas");
     canvas.add<engine::Canvas>();
