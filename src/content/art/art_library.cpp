@@ -151,10 +151,10 @@ void add_planets(ArtLibrary& lib) {
     lib.planet.parts = {{"Surface", mesh, lib.planet_materials.front()}};
 }
 
-// The size of a full-HD screen: a star is then one crisp pixel at 1920 × 1080 and stays sharp
-// when the image is scaled down to 1280 × 720.
-constexpr int background_width = 1920;
-constexpr int background_height = 1080;
+// The window's own size: a star is one crisp pixel at 1280 × 720 and still small at 1920 × 1080.
+// Full HD would cost more than twice the painting time, at every start of the game.
+constexpr int background_width = 1280;
+constexpr int background_height = 720;
 
 /// Starts painting the battle backgrounds, each on its own thread.
 std::vector<std::future<engine::TexturePtr>> start_backgrounds() {
