@@ -4,6 +4,7 @@
 
 #include "content/art/art_library.hpp"
 #include "content/battle_pause_control.hpp"
+#include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
@@ -77,6 +78,8 @@ void build_field(engine::Scene& scene) {
     camera.set_position(vec3(0.0f, 60.0f, 20.0f));
     camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
     camera.add<engine::Camera>().field_of_view = 50.0f;
+    // The fog of dark battles; the battle controller shows it only when the round is dark.
+    build_fog_of_war(scene, camera);
 
     // The camera sees x from about -50 to 50 and z from -8 to 48; a shot leaves the field a few
     // units past the edge of the screen.
@@ -146,6 +149,11 @@ void build_battle_scene(engine::Scene& scene) {
     engine::Ref<BattlePauseControl> pause_ref(pause);
 
     build_field(scene);
+    // The art's light comes in low from one side, so that planets show a terminator.
+    const art::LightingArt& light = art::art().lighting;
+    scene.render_settings().light_direction = light.light_direction;
+    scene.render_settings().light_color = light.light_color;
+    scene.render_settings().ambient = light.ambient;
 
     SceneObject& canvas = scene.create("Canvas");
     canvas.add<engine::Canvas>();
