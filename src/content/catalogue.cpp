@@ -45,21 +45,15 @@ engine::SoundClip clip(const engine::Resources& resources, const char* file) {
 }
 
 void add_ship_classes(game::GameObjectsAllocator& catalogue) {
-    struct ClassInfo {
-        const char* name;
-        const char* description;
-        vec3 showcase;
-    };
-    const ClassInfo classes[] = {
-        {"Comet", "Light and quick.\\nA steady hand for long shots.", vec3(0.0f, 0.0f, 0.0f)},
-        {"Nebula", "Balanced hull.\\nAt home on every battlefield.", vec3(0.0f, 0.2f, 0.0f)},
-        {"Titan", "Heavy armour.\\nSlow to turn, hard to miss.", vec3(0.0f, 0.4f, 0.0f)},
-    };
+    // The names and descriptions are the art's, so that they describe the models shown; the
+    // positions place each model in the menu's showcase.
+    const vec3 showcase[] = {vec3(0.0f, 0.0f, 0.0f), vec3(0.0f, 0.2f, 0.0f), vec3(0.0f, 0.4f, 0.0f)};
     for (int c = 0; c < 3; ++c) {
+        const art::ShipClassArt& look = art::art().ship_classes[static_cast<std::size_t>(c)];
         game::SpaceshipClass entry;
-        entry.Name = classes[c].name;
-        entry.Description = classes[c].description;
-        entry.Showcase_Position = classes[c].showcase;
+        entry.Name = look.name;
+        entry.Description = look.description;
+        entry.Showcase_Position = showcase[c];
         for (int k = 0; k < ship_colour_count; ++k)
             entry.Spaceships.push_back({std::string(art::ship_color_text(k)), player_ship_template(k, c)});
         catalogue.Spaceship_Classes.push_back(std::move(entry));
