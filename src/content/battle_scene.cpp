@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/art/art_library.hpp"
 #include "content/battle_pause_control.hpp"
 #include "content/fog_plane.hpp"
+#include "content/new_game_panel.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
@@ -22,6 +24,18 @@ using engine::vec3;
 
 const engine::Color panel_text{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color neutral{0.35f, 0.55f, 0.85f, 1.0f};
+
+/// The panel windows take the winner's colour as a tint over this dark plate, so that the
+/// buttons, tinted the same over the art's bright plate, stand out from them.
+engine::TexturePtr window_plate() {
+    static const engine::TexturePtr plate = [] {
+        auto t = engine::Texture::make("Panel_Window", 4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) t->set(x, y, 70, 72, 84, 240);
+        return t;
+    }();
+    return plate;
+}
 
 /// A widget at a fixed size, its pivot `position` UI units from the anchor point in its parent.
 SceneObject& widget(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
@@ -52,20 +66,11 @@ SceneObject& button(engine::Scene& scene, SceneObject& parent, const std::string
     SceneObject& background = widget(scene, b, "Background", vec2(0.5f), vec2(0.0f), size);
     auto& image = background.add<engine::Image>();
     image.color = neutral;
+    image.texture = art::art().color_button;
     image.corner_radius = 12.0f;
     SceneObject& caption = widget(scene, background, "Label", vec2(0.5f), vec2(0.0f), size);
     label(caption, text, 26.0f, true);
     return b;
-}
-
-/// An image with a fill colour that the end of a round may tint.
-SceneObject& tinted_image(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
-                          vec2 size) {
-    SceneObject& o = widget(scene, parent, name, anchor, position, size);
-    auto& image = o.add<engine::Image>();
-    image.color = neutral;
-    image.corner_radius = 8.0f;
-    return o;
 }
 
 void build_field(engine::Scene& scene) {
@@ -73,7 +78,7 @@ void build_field(engine::Scene& scene) {
     camera.set_position(vec3(0.0f, 60.0f, 20.0f));
     camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
     camera.add<engine::Camera>().field_of_view = 50.0f;
-    // The fog of dark battles; the battle controller shows it only in those.
+    // The fog of dark battles; the battle controller shows it only when the round is dark.
     build_fog_of_war(scene, camera);
 
     // The camera sees x from about -50 to 50 and z from -8 to 48; a shot leaves the field a few
@@ -113,6 +118,7 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 470.0f));
     auto& window_image = window.add<engine::RawImage>();
     window_image.color = neutral;
+    window_image.texture = window_plate();
     window_image.corner_radius = 24.0f;
     label(widget(scene, window, "Tittle", vec2(0.5f, 1.0f), vec2(0.0f, -24.0f), vec2(560.0f, 70.0f)), "", 54.0f, true);
     label(widget(scene, window, "SubTittle", vec2(0.5f, 1.0f), vec2(0.0f, -96.0f), vec2(560.0f, 44.0f)), "", 30.0f);
@@ -133,58 +139,6 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     return panel;
 }
 
-/// A selector row of the new-game panel: a field with arrows on both sides.
-void selector(engine::Scene& scene, SceneObject& window, const std::string& name, float y) {
-    SceneObject& row = widget(scene, window, name, vec2(0.5f, 1.0f), vec2(0.0f, y), vec2(520.0f, 56.0f));
-    SceneObject& field = tinted_image(scene, row, "Field_Image", vec2(0.5f), vec2(0.0f), vec2(360.0f, 56.0f));
-    label(widget(scene, field, "Label", vec2(0.5f), vec2(0.0f), vec2(360.0f, 56.0f)), "", 26.0f);
-    tinted_image(scene, row, "L_Button", vec2(0.0f, 0.5f), vec2(0.0f), vec2(64.0f, 56.0f)).add<engine::Button>();
-    tinted_image(scene, row, "R_Button", vec2(1.0f, 0.5f), vec2(0.0f), vec2(64.0f, 56.0f)).add<engine::Button>();
-}
-
-SceneObject& build_new_game_menu(engine::Scene& scene, SceneObject& canvas, engine::Ref<game::GameManager> gm,
-                                 SceneObject*& difficulty_cover) {
-    SceneObject& panel = widget(scene, canvas, "New_Game_Menu", vec2(0.5f), vec2(0.0f), vec2(1280.0f, 720.0f));
-    panel.get<engine::RectLayout>().fill_parent();
-    panel.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
-
-    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(1040.0f, 600.0f));
-    auto& window_image = window.add<engine::RawImage>();
-    window_image.color = neutral;
-    window_image.corner_radius = 24.0f;
-
-    selector(scene, window, "Game_Selector", -30.0f);
-    selector(scene, window, "Illumination_Selector", -100.0f);
-    selector(scene, window, "Difficulty_Selector", -170.0f);
-    // Covers the difficulty selector in two-player rounds, where there is no computer.
-    SceneObject& cover = widget(scene, window, "Difficulty_Deactivate", vec2(0.5f, 1.0f), vec2(0.0f, -170.0f),
-                                vec2(540.0f, 60.0f));
-    cover.add<engine::Image>().color = engine::Color{0.05f, 0.05f, 0.08f, 0.85f};
-    cover.set_active(false);
-    difficulty_cover = &cover;
-
-    SceneObject& scenarios = widget(scene, window, "Scenario_Selector", vec2(0.5f, 0.0f), vec2(0.0f, 100.0f),
-                                    vec2(960.0f, 150.0f));
-    scenarios.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.25f};
-    SceneObject& list = widget(scene, scenarios, "ScenarioList", vec2(0.5f), vec2(0.0f), vec2(780.0f, 130.0f));
-    for (int i = 0; i < 6; ++i) {
-        const float x = -260.0f + 260.0f * static_cast<float>(i % 3);
-        const float y = i < 3 ? 32.0f : -32.0f;
-        button(scene, list, "Scenario_" + std::to_string(i), vec2(0.5f), vec2(x, y), vec2(240.0f, 54.0f), "");
-    }
-    button(scene, scenarios, "Previous", vec2(0.0f, 0.5f), vec2(10.0f, 0.0f), vec2(70.0f, 54.0f), "<");
-    button(scene, scenarios, "Next", vec2(1.0f, 0.5f), vec2(-10.0f, 0.0f), vec2(70.0f, 54.0f), ">");
-
-    SceneObject& play = button(scene, window, "Play", vec2(1.0f, 0.0f), vec2(-30.0f, 24.0f), vec2(220.0f, 60.0f), "Play");
-    play.find_child("Background/Label")->add<game::LocalizedText>("Play");
-    play.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Play_New_Game(); });
-    SceneObject& back = button(scene, window, "Back", vec2(0.0f, 0.0f), vec2(30.0f, 24.0f), vec2(220.0f, 60.0f), "Back");
-    back.find_child("Background/Label")->add<game::LocalizedText>("Back");
-    back.get<engine::Button>().on_click.push_back([gm] { if (gm) gm->Open_Main_Menu(); });
-    panel.set_active(false);
-    return panel;
-}
-
 }  // namespace
 
 void build_battle_scene(engine::Scene& scene) {
@@ -195,6 +149,11 @@ void build_battle_scene(engine::Scene& scene) {
     engine::Ref<BattlePauseControl> pause_ref(pause);
 
     build_field(scene);
+    // The art's light comes in low from one side, so that planets show a terminator.
+    const art::LightingArt& light = art::art().lighting;
+    scene.render_settings().light_direction = light.light_direction;
+    scene.render_settings().light_color = light.light_color;
+    scene.render_settings().ambient = light.ambient;
 
     SceneObject& canvas = scene.create("Canvas");
     canvas.add<engine::Canvas>();
@@ -208,12 +167,12 @@ void build_battle_scene(engine::Scene& scene) {
     label(widget(scene, pause_button, "Label", vec2(0.5f), vec2(0.0f), vec2(72.0f, 72.0f)), "II", 34.0f, true);
     pause_button.add<engine::Button>().on_click.push_back([pause_ref] { if (pause_ref) pause_ref->request_pause(); });
 
-    SceneObject* difficulty_cover = nullptr;
-    SceneObject& new_game = build_new_game_menu(scene, canvas, gm_ref, difficulty_cover);
+    const NewGamePanel new_game = build_new_game_panel(scene, canvas, "New_Game_Menu", NewGameVariant::battle, gm_ref,
+                                                       [](game::GameManager& m) { m.Open_Main_Menu(); });
     SceneObject& end_game = build_end_game_menu(scene, canvas, gm_ref);
     gm.End_Game_Menu = &end_game;
-    gm.New_Game_Menu = &new_game;
-    gm.Difficulty_Deactivate = difficulty_cover;
+    gm.New_Game_Menu = new_game.panel;
+    gm.Difficulty_Deactivate = new_game.difficulty_cover;
 }
 
 }  // namespace content

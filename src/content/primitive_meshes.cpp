@@ -40,28 +40,4 @@ engine::MeshPtr make_quad(std::string name, float width, float depth) {
     return mesh;
 }
 
-engine::TexturePtr make_sky_texture(std::string name, int size, unsigned seed, const unsigned char top[3],
-                                    const unsigned char bottom[3]) {
-    auto texture = engine::Texture::make(std::move(name), size, size);
-    for (int y = 0; y < size; ++y) {
-        const float t = static_cast<float>(y) / static_cast<float>(size - 1);
-        auto mix = [&](int i) {
-            return static_cast<std::uint8_t>(static_cast<float>(top[i]) * (1.0f - t) + static_cast<float>(bottom[i]) * t);
-        };
-        for (int x = 0; x < size; ++x) texture->set(x, y, mix(0), mix(1), mix(2));
-    }
-    // A small linear congruential walk: the same stars on every run, no draw from the game's
-    // random source (which would shift every later draw).
-    std::uint32_t state = seed * 2654435761u + 1u;
-    for (int i = 0; i < size * size / 48; ++i) {
-        state = state * 1664525u + 1013904223u;
-        const int x = static_cast<int>((state >> 8) % static_cast<std::uint32_t>(size));
-        state = state * 1664525u + 1013904223u;
-        const int y = static_cast<int>((state >> 8) % static_cast<std::uint32_t>(size));
-        const auto glow = static_cast<std::uint8_t>(160 + (state >> 26));
-        texture->set(x, y, glow, glow, glow);
-    }
-    return texture;
-}
-
 }  // namespace content

@@ -58,8 +58,8 @@ TEST(ArtTextures, BackgroundsAreDarkAndEachDifferent) {
     ASSERT_GE(backgrounds.size(), 7u);
     for (std::size_t i = 0; i < backgrounds.size(); ++i) {
         SCOPED_TRACE(backgrounds[i]->name);
-        EXPECT_EQ(backgrounds[i]->width, 512);
-        EXPECT_EQ(backgrounds[i]->height, 256);
+        EXPECT_EQ(backgrounds[i]->width, 1280);
+        EXPECT_EQ(backgrounds[i]->height, 720);
         Stats s = stats_of(*backgrounds[i]);
         // Dark enough for ships, traces and texts to stand out; yet not an empty black.
         EXPECT_LT(s.mean_luminance, 0.08);

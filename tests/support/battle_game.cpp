@@ -10,12 +10,6 @@
 
 namespace test {
 
-namespace {
-
-constexpr const char* battle_scene = "Level - Generic";
-
-}  // namespace
-
 BattleGame::BattleGame(std::uint64_t seed) {
     services().resources = engine::builtin_resources();
     services().storage.set_data_folder(data.path());
@@ -39,15 +33,15 @@ void BattleGame::open(const BattleMode& mode) {
     // The start-up scene makes the application manager and opens the scene of the launch
     // settings once everything is ready, as the command line of the headless driver does.
     engine::LaunchSettings& launch = services().launch;
-    launch.scene = battle_scene;
+    launch.scene = mode.scene;
     launch.level = mode.level;
     launch.ai_level = mode.ai_level;
     launch.scenario = mode.custom_scenario;
     launch.dark = mode.dark;
     launch.no_analytics = true;
     ASSERT_TRUE(scene().load_now(content::first_scene));
-    const int frames = run_until([&] { return scene().active_name() == battle_scene; }, 600);
-    ASSERT_EQ(scene().active_name(), battle_scene) << "start-up did not open the battle after " << frames << " frames";
+    const int frames = run_until([&] { return scene().active_name() == mode.scene; }, 600);
+    ASSERT_EQ(scene().active_name(), mode.scene) << "start-up did not open the battle after " << frames << " frames";
     step();  // the battle controller's start step builds the field
 }
 

@@ -25,6 +25,7 @@ struct BattleMode {
     std::int32_t ai_level = 0;
     std::int32_t custom_scenario = -1;
     bool dark = false;
+    std::string scene = "Level - Generic";
 };
 
 /// The real game, headless: every scene registered, the application manager of the start-up
@@ -38,8 +39,8 @@ public:
     game::AppManager& app();
     game::GameManager& gm();
 
-    /// Writes the mode into the application manager and opens "Level - Generic"; runs the
-    /// first frame, in which the battle controller builds the field.
+    /// Writes the mode into the application manager and opens its scene; runs the first frame,
+    /// in which the battle controller builds the field.
     void open(const BattleMode& mode);
     /// Frames with the queued input: each queued script line goes into the frame it names,
     /// counted from the next frame (1).

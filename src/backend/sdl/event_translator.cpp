@@ -1,15 +1,37 @@
 #include "backend/sdl/event_translator.hpp"
 
+#include <SDL_hints.h>
+
 #include "backend/sdl/key_names.hpp"
 #include "engine/input/input.hpp"
 
 namespace backend::sdl {
+
+EventTranslator::EventTranslator()
+    : m_mouse_is_touch(SDL_GetHintBoolean(SDL_HINT_MOUSE_TOUCH_EVENTS, SDL_FALSE) == SDL_TRUE) {}
 
 void EventTranslator::set_sizes(int window_width, int window_height, int pixel_width, int pixel_height) {
     if (window_width > 0 && window_height > 0)
         m_window_to_pixels = engine::vec2(static_cast<float>(pixel_width) / static_cast<float>(window_width),
                                           static_cast<float>(pixel_height) / static_cast<float>(window_height));
     m_pixels = engine::vec2(static_cast<float>(pixel_width), static_cast<float>(pixel_height));
+}
+
+bool EventTranslator::is_own_mouse_button(const SDL_Event& event) const {
+    // Touches also arrive as mouse events, and a mouse may act as a finger: one of each pair
+    // is the input.
+    return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !m_mouse_is_touch;
+}
+
+bool EventTranslator::is_press_or_release(const SDL_Event& event) const {
+    if (ControllerPointer::is_press_or_release(event)) return true;
+    switch (event.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return is_own_mouse_button(event);
+        default: return false;
+    }
 }
 
 engine::vec2 EventTranslator::from_window(int x, int y) const {
@@ -30,6 +52,7 @@ int EventTranslator::touch_id(SDL_FingerID finger, bool forget) {
 }
 
 WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& input) {
+    if (m_controller.translate(event, input)) return WindowRequest::none;
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: return WindowRequest::quit;
@@ -41,15 +64,16 @@ WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& 
             return WindowRequest::none;
         case SDL_MOUSEMOTION:
             // Touches also arrive as mouse events; they are taken as touches below.
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return WindowRequest::none;
+            if (event.motion.which == SDL_TOUCH_MOUSEID || m_mouse_is_touch) return WindowRequest::none;
             m_last_pointer = from_window(event.motion.x, event.motion.y);
             input.move_pointer(m_last_pointer);
+            m_controller.yield();
             return WindowRequest::none;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-                return WindowRequest::none;
+            if (!is_own_mouse_button(event)) return WindowRequest::none;
             m_last_pointer = from_window(event.button.x, event.button.y);
+            m_controller.yield();
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 input.press_pointer(m_last_pointer);
             else
@@ -57,6 +81,7 @@ WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& 
             return WindowRequest::none;
         case SDL_FINGERDOWN:
             m_last_pointer = from_touch(event.tfinger.x, event.tfinger.y);
+            m_controller.yield();
             input.touch_down(touch_id(event.tfinger.fingerId, false), m_last_pointer);
             return WindowRequest::none;
         case SDL_FINGERMOTION:

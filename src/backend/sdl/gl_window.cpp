@@ -47,6 +47,7 @@ engine::Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowSettings& s
     std::unique_ptr<GlWindow> window(new GlWindow());
     window->m_dialect = settings.dialect;
     window->m_fullscreen = settings.fullscreen;
+    window->m_windowed = engine::Screen{width, height};
     // Smooth edges where the driver has multisampling; a plain buffer where it has not.
     for (bool multisample : {true, false}) {
         request_context(settings.dialect, multisample);
@@ -87,7 +88,10 @@ engine::Screen GlWindow::window_size() const {
 
 void GlWindow::swap() { SDL_GL_SwapWindow(m_window); }
 
+engine::Screen GlWindow::windowed_size() const { return m_fullscreen ? m_windowed : window_size(); }
+
 void GlWindow::toggle_fullscreen() {
+    if (!m_fullscreen) m_windowed = window_size();
     m_fullscreen = !m_fullscreen;
     SDL_SetWindowFullscreen(m_window, m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

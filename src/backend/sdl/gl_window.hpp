@@ -35,6 +35,9 @@ public:
     engine::Screen pixels() const;
     /// The window's size in SDL's window units.
     engine::Screen window_size() const;
+    /// The window's size when it is not full screen: now, or as it was before it went full screen
+    /// (as asked for when it opened full screen).
+    engine::Screen windowed_size() const;
     void swap();
     void toggle_fullscreen();
     bool fullscreen() const { return m_fullscreen; }
@@ -48,6 +51,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_fullscreen = false;
+    engine::Screen m_windowed;
     GlDialect m_dialect = GlDialect::desktop_330;
 };
 

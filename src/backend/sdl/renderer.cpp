@@ -134,9 +134,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         draw_meshes(scene, view, false);
         GD_GL_CHECK("opaque meshes", m_log);
         draw_meshes(scene, view, true);
-        GD_GL_CHECK("transparent meshes", m_log);
-        draw_particles(view);
-        GD_GL_CHECK("particles", m_log);
+        GD_GL_CHECK("transparent meshes and particles", m_log);
         draw_text_meshes(view, screen);
         GD_GL_CHECK("3D texts", m_log);
     }

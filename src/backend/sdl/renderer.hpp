@@ -21,6 +21,7 @@
 
 namespace engine {
 class Camera;
+class TextField;
 class Log;
 class MeshRenderer;
 class ParticleBurst;
@@ -33,8 +34,9 @@ struct Screen;
 namespace backend::sdl {
 
 /// Draws a scene with OpenGL: the sky, lit and unlit meshes through the main camera (renderers
-/// that share a mesh and a material in one instanced call), transparent meshes back to front,
-/// particle bursts, 3D texts, and then the widget canvases in their order.
+/// that share a mesh and a material in one instanced call), transparent meshes and particle
+/// bursts back to front (so that fog hides the explosions under it), 3D texts, and then the
+/// widget canvases in their order.
 ///
 /// GPU copies of meshes and textures are made on first sight, made again when their engine
 /// object's version changes (only the colours when only they changed), and freed once their
@@ -52,6 +54,11 @@ public:
     /// `real_seconds` (wall clock) drives what moves while the game clock stands still, like
     /// the caret's blink.
     void draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
+
+    /// Draws a ring cursor over everything at this point (pixels, origin top left) from the
+    /// next frame on, for a pointer that has no cursor of its own (a game controller's);
+    /// nothing to draw none.
+    void set_pointer_cursor(std::optional<engine::vec2> at) { m_pointer_cursor = at; }
 
     /// Where the focused text field was in the last frame, for the on-screen keyboard.
     const std::optional<engine::ScreenRect>& focused_field() const { return m_focused_field; }
@@ -110,7 +117,8 @@ private:
     void upload_instances();
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
     void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
-    void draw_particles(const View& view);
+    /// Draws, in one call, the sparks of the bursts not drawn yet that are farther than `depth`.
+    void draw_sparks_beyond(float depth, const View& view);
     void draw_text_meshes(const View& view, const engine::Screen& screen);
     const GpuMesh* gpu_mesh(const engine::MeshPtr& mesh);
     GLuint gpu_texture(const engine::TexturePtr& texture);
@@ -119,6 +127,18 @@ private:
     void draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
     void draw_widget(engine::Scene& scene, engine::SceneObject& object, const engine::Screen& screen,
                      float fade, double real_seconds);
+    /// Where and how one widget is drawn.
+    struct WidgetPlace {
+        engine::ScreenRect rect;
+        float scale = 1.0f;       // pixels per UI unit
+        float fade = 1.0f;        // alpha of everything on it
+        engine::Color background{0.0f, 0.0f, 0.0f, 0.0f};  // its image's colour, if it has one
+    };
+    void draw_pointer_cursor(const engine::Screen& screen);
+    void draw_focus_ring(const engine::SceneObject& object, const WidgetPlace& place, const engine::Screen& screen);
+    void draw_tick(const WidgetPlace& place, const engine::Screen& screen);
+    void draw_field(const engine::TextField& field, const WidgetPlace& place, const engine::Screen& screen,
+                    double real_seconds);
     void add_rect(const engine::ScreenRect& rect, const engine::Screen& screen, GLuint texture, engine::Color color,
                   float radius);
     void add_text(const std::string& text, const engine::ScreenRect& rect, const engine::Screen& screen,
@@ -150,12 +170,19 @@ private:
     std::vector<Spark> m_sparks;
     std::vector<TextMeshItem> m_text_meshes;
     std::vector<const engine::ParticleBurst*> m_bursts;
+    struct BurstSparks {
+        float depth;
+        std::size_t end;  // one past its last spark in m_sparks
+    };
+    std::vector<BurstSparks> m_burst_sparks;  // farthest first, like their sparks
+    std::size_t m_sparks_drawn = 0;
     const engine::Camera* m_first_camera = nullptr;
     std::vector<float> m_instance_data;
     std::size_t m_spark_offset = 0;
     const engine::Camera* m_camera = nullptr;
 
     std::optional<engine::ScreenRect> m_focused_field;
+    std::optional<engine::vec2> m_pointer_cursor;
     std::uint64_t m_frame = 0;
     std::uint64_t m_max_idle = 300;
     std::uint64_t m_sweep_every = 60;

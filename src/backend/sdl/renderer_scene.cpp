@@ -1,5 +1,6 @@
 // The 3D part of a frame: what the main camera sees.
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
@@ -114,10 +115,20 @@ void Renderer::build_groups(const View& view) {
         return a.transparent && a.depth > b.depth;
     });
 
+    // Sparks go farthest burst first, so that the bursts behind a transparent mesh are one
+    // range of the instance data, drawn in one call before it.
     m_sparks.clear();
-    // Game-clock time: a paused game freezes its explosions.
+    m_burst_sparks.clear();
+    m_sparks_drawn = 0;
+    std::vector<std::pair<float, const engine::ParticleBurst*>> bursts;
     for (const engine::ParticleBurst* burst : m_bursts)
+        bursts.emplace_back(glm::dot(burst->object().position() - view.position, view.forward), burst);
+    std::stable_sort(bursts.begin(), bursts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, burst] : bursts) {
+        // Game-clock time: a paused game freezes its explosions.
         burst_sparks(*burst, burst->object().position(), burst->services().clock.time() - burst->birth_time, m_sparks);
+        m_burst_sparks.push_back(BurstSparks{depth, m_sparks.size()});
+    }
 }
 
 void Renderer::upload_instances() {
@@ -195,6 +206,7 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
         if (group.transparent != transparent || group.instances.empty()) continue;
         const GpuMesh* mesh = gpu_mesh(group.mesh);
         if (mesh == nullptr) continue;
+        if (transparent) draw_sparks_beyond(group.depth, view);
         const engine::Material& material = *group.material;
         const ShaderProgram& program = material.shader == engine::ShaderKind::lit ? m_lit_program : m_unlit_program;
         program.use();
@@ -217,12 +229,18 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
         ++m_stats.draw_calls;
         m_stats.mesh_instances += static_cast<int>(group.instances.size());
     }
+    if (transparent) draw_sparks_beyond(-std::numeric_limits<float>::infinity(), view);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::draw_particles(const View& view) {
-    if (m_sparks.empty()) return;
+void Renderer::draw_sparks_beyond(float depth, const View& view) {
+    std::size_t end = m_sparks_drawn;
+    for (const BurstSparks& b : m_burst_sparks)
+        if (b.end > end && b.depth > depth) end = b.end;
+    if (end == m_sparks_drawn) return;
+    const std::size_t first = m_sparks_drawn;
+    m_sparks_drawn = end;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -234,15 +252,14 @@ void Renderer::draw_particles(const View& view) {
     glBindVertexArray(m_particle_vertex_array.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.get());
     constexpr GLsizei stride = 8 * sizeof(float);
-    glVertexAttribPointer(attribute::instance0, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(m_spark_offset));
+    const std::size_t offset = m_spark_offset + first * stride;
+    glVertexAttribPointer(attribute::instance0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
     glVertexAttribPointer(attribute::instance1, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(m_spark_offset + 4 * sizeof(float)));
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(m_sparks.size()));
+                          reinterpret_cast<const void*>(offset + 4 * sizeof(float)));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
     ++m_stats.draw_calls;
-    m_stats.particles += static_cast<int>(m_sparks.size());
+    m_stats.particles += static_cast<int>(end - first);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
 }
 
 void Renderer::draw_text_meshes(const View& view, const engine::Screen& screen) {

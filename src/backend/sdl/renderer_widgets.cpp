@@ -122,6 +122,7 @@ void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, 
         if (!root.active_in_hierarchy()) continue;
         draw_widget(scene, root, screen, 1.0f, real_seconds);
     }
+    draw_pointer_cursor(screen);
     m_quads->flush(m_stats);
     glDepthMask(GL_TRUE);
 }
@@ -130,85 +131,115 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
                            double real_seconds) {
     if (!object.active_self()) return;
     const engine::WidgetSystem& widgets = scene.widgets();
-    const engine::ScreenRect rect = widgets.screen_rect(object, screen);
-    const float scale = widgets.scale_for(object, screen);
+    WidgetPlace place{widgets.screen_rect(object, screen), widgets.scale_for(object, screen), fade, {0, 0, 0, 0}};
     const WidgetState state = state_of(object);
-    engine::Color background{0.0f, 0.0f, 0.0f, 0.0f};
 
+    const auto* field = enabled<engine::TextField>(object);
+    if (field != nullptr && field->focused && field->interactable) draw_focus_ring(object, place, screen);
     auto draw_image = [&](const auto* image) {
         if (image == nullptr) return;
         engine::Color color = tinted(image->color, state);
         color.a *= fade;
-        add_rect(rect, screen, gpu_texture(image->texture), color, image->corner_radius * scale);
-        background = image->color;
+        add_rect(place.rect, screen, gpu_texture(image->texture), color, image->corner_radius * place.scale);
+        place.background = image->color;
     };
     draw_image(enabled<engine::Image>(object));
     draw_image(enabled<engine::RawImage>(object));
 
     const auto* toggle = enabled<engine::Toggle>(object);
-    if (toggle != nullptr && toggle->is_on && object.find_child("Checkmark") == nullptr) {
-        // A toggle without a check-mark child of its own gets a tick in its box: the whole
-        // rectangle when it is square-ish, else a square at its left end.
-        float box = std::min(rect.width, rect.height);
-        engine::ScreenRect tick_rect =
-            rect.width > rect.height * 1.5f ? engine::ScreenRect{rect.x, rect.y, box, box} : rect;
-        engine::Color ink = background.a > 0.0f ? ink_on(background) : engine::Color{1, 1, 1, 1};
-        ink.a *= fade;
-        add_text("\xE2\x9C\x94", tick_rect, screen, static_cast<int>(std::lround(box * 0.8f)), false,
-                 engine::TextAlign::center, ink);
-    }
-
-    if (const auto* field = enabled<engine::TextField>(object)) {
-        if (field->focused) m_focused_field = rect;
-        int line_height = static_cast<int>(std::lround(rect.height * 0.55f));
-        float padding = std::round(static_cast<float>(line_height) * 0.35f);
-        engine::ScreenRect inner{rect.x + padding, rect.y, std::max(0.0f, rect.width - 2.0f * padding), rect.height};
-        engine::Color ink = background.a > 0.0f ? ink_on(background) : engine::Color{1, 1, 1, 1};
-        ink.a *= fade;
-        bool show_placeholder = field->text.empty();
-        int text_width = show_placeholder ? 0 : m_rasterizer.measure(field->text, line_height, false);
-        // A text longer than the field shows its end, where the caret is; the scissor keeps
-        // what scrolled off from spilling over the neighbours.
-        engine::ScreenRect placed = inner;
-        if (static_cast<float>(text_width) > inner.width) placed.x = inner.x + inner.width - static_cast<float>(text_width);
-        placed.width = std::max(inner.width, static_cast<float>(text_width));
-        m_quads->flush(m_stats);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(static_cast<float>(screen.height) - rect.y - rect.height),
-                  static_cast<GLsizei>(std::max(0.0f, rect.width)), static_cast<GLsizei>(std::max(0.0f, rect.height)));
-        if (show_placeholder) {
-            engine::Color faint = ink;
-            faint.a *= 0.45f;
-            add_text(field->placeholder, placed, screen, line_height, false, engine::TextAlign::left, faint);
-        } else {
-            add_text(field->text, placed, screen, line_height, false, engine::TextAlign::left, ink);
-        }
-        bool caret_on = std::fmod(real_seconds, 1.0) < 0.55;
-        if (field->focused && field->interactable && caret_on) {
-            float caret_width = std::max(2.0f, std::round(2.0f * scale));
-            float caret_height = std::round(static_cast<float>(line_height) * 1.1f);
-            engine::ScreenRect caret{std::round(placed.x + static_cast<float>(text_width) + 1.0f),
-                                     std::round(rect.y + (rect.height - caret_height) * 0.5f), caret_width,
-                                     caret_height};
-            add_rect(caret, screen, m_white->id(), ink, 0.0f);
-        }
-        m_quads->flush(m_stats);
-        glDisable(GL_SCISSOR_TEST);
-    }
-
+    if (toggle != nullptr && toggle->is_on && object.find_child("Checkmark") == nullptr) draw_tick(place, screen);
+    if (field != nullptr) draw_field(*field, place, screen, real_seconds);
     if (const auto* text = enabled<engine::Text>(object)) {
         engine::Color color = text->color;
         color.a *= fade;
-        add_text(text->text, rect, screen, static_cast<int>(std::lround(text->font_size * scale)), text->bold,
-                 text->align, color);
+        add_text(text->text, place.rect, screen, static_cast<int>(std::lround(text->font_size * place.scale)),
+                 text->bold, text->align, color);
     }
 
-    // What cannot be used fades with everything on it, labels included.
+    // What cannot be used fades with everything on it, labels included. A toggle shows its
+    // "Checkmark" child only while it is on.
     float child_fade = state == WidgetState::disabled ? fade * 0.5f : fade;
     for (engine::SceneObject* child : object.children()) {
         if (toggle != nullptr && !toggle->is_on && child->name() == "Checkmark") continue;
         draw_widget(scene, *child, screen, child_fade, real_seconds);
     }
+}
+
+void Renderer::draw_pointer_cursor(const engine::Screen& screen) {
+    if (!m_pointer_cursor) return;
+    // Light on dark and dark on light: a shadowed white ring with a dot reads on the sky, the
+    // planets and the panels alike. Its size follows the screen as the interface does.
+    const float unit = std::max(1.0f, static_cast<float>(screen.height) / 720.0f);
+    const engine::vec2 at = *m_pointer_cursor;
+    auto disc = [&](float radius, engine::Color color) {
+        const float r = radius * unit;
+        add_rect(engine::ScreenRect{at.x - r, at.y - r, 2.0f * r, 2.0f * r}, screen, m_white->id(), color, r);
+    };
+    disc(17.0f, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
+    disc(15.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.95f});
+    disc(11.0f, engine::Color{0.05f, 0.07f, 0.12f, 0.55f});
+    disc(3.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.95f});
+}
+
+void Renderer::draw_focus_ring(const engine::SceneObject& object, const WidgetPlace& place,
+                               const engine::Screen& screen) {
+    const engine::ScreenRect& r = place.rect;
+    float ring = std::max(2.0f, std::round(2.0f * place.scale));
+    float radius = 0.0f;
+    if (const auto* image = enabled<engine::Image>(object)) radius = image->corner_radius * place.scale;
+    engine::ScreenRect around{r.x - ring, r.y - ring, r.width + 2.0f * ring, r.height + 2.0f * ring};
+    add_rect(around, screen, m_white->id(), engine::Color{0.35f, 0.68f, 1.0f, place.fade}, radius + ring);
+}
+
+void Renderer::draw_tick(const WidgetPlace& place, const engine::Screen& screen) {
+    // A toggle without a check-mark child of its own gets a tick in its box: the whole
+    // rectangle when it is square-ish, else a square at its left end.
+    const engine::ScreenRect& r = place.rect;
+    float box = std::min(r.width, r.height);
+    engine::ScreenRect tick = r.width > r.height * 1.5f ? engine::ScreenRect{r.x, r.y, box, box} : r;
+    engine::Color ink = place.background.a > 0.0f ? ink_on(place.background) : engine::Color{1, 1, 1, 1};
+    ink.a *= place.fade;
+    add_text("\xE2\x9C\x94", tick, screen, static_cast<int>(std::lround(box * 0.8f)), false, engine::TextAlign::center,
+             ink);
+}
+
+void Renderer::draw_field(const engine::TextField& field, const WidgetPlace& place, const engine::Screen& screen,
+                          double real_seconds) {
+    const engine::ScreenRect& r = place.rect;
+    if (field.focused) m_focused_field = r;
+    int line_height = static_cast<int>(std::lround(r.height * 0.55f));
+    float padding = std::round(static_cast<float>(line_height) * 0.35f);
+    engine::ScreenRect inner{r.x + padding, r.y, std::max(0.0f, r.width - 2.0f * padding), r.height};
+    engine::Color ink = place.background.a > 0.0f ? ink_on(place.background) : engine::Color{1, 1, 1, 1};
+    ink.a *= place.fade;
+    bool show_placeholder = field.text.empty();
+    auto text_width = static_cast<float>(show_placeholder ? 0 : m_rasterizer.measure(field.text, line_height, false));
+    // A text longer than the field shows its end, where the caret is; the scissor keeps what
+    // scrolled off from spilling over the neighbours.
+    engine::ScreenRect placed = inner;
+    if (text_width > inner.width) placed.x = inner.x + inner.width - text_width;
+    placed.width = std::max(inner.width, text_width);
+    m_quads->flush(m_stats);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(static_cast<float>(screen.height) - r.y - r.height),
+              static_cast<GLsizei>(std::max(0.0f, r.width)), static_cast<GLsizei>(std::max(0.0f, r.height)));
+    if (show_placeholder) {
+        engine::Color faint = ink;
+        faint.a *= 0.45f;
+        add_text(field.placeholder, placed, screen, line_height, false, engine::TextAlign::left, faint);
+    } else {
+        add_text(field.text, placed, screen, line_height, false, engine::TextAlign::left, ink);
+    }
+    bool caret_on = std::fmod(real_seconds, 1.0) < 0.55;
+    if (field.focused && field.interactable && caret_on) {
+        float caret_width = std::max(2.0f, std::round(2.0f * place.scale));
+        float caret_height = std::round(static_cast<float>(line_height) * 1.1f);
+        engine::ScreenRect caret{std::round(placed.x + text_width + 1.0f),
+                                 std::round(r.y + (r.height - caret_height) * 0.5f), caret_width, caret_height};
+        add_rect(caret, screen, m_white->id(), ink, 0.0f);
+    }
+    m_quads->flush(m_stats);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace backend::sdl

@@ -96,7 +96,9 @@ void SdlDeviceServices::controller_removed(int instance_id) {
 }
 
 std::string SdlDeviceServices::preference_folder() {
-    char* path = SDL_GetPrefPath("gravity-duel", "gravity-duel");
+    // No organisation folder: the window keeps its data where the headless game, the manual
+    // page and the README say, ~/.local/share/gravity-duel/ on Linux.
+    char* path = SDL_GetPrefPath("", "gravity-duel");
     if (path == nullptr) return {};
     std::string out(path);
     SDL_free(path);

@@ -39,8 +39,8 @@ public:
     /// Forgets a controller that was unplugged.
     void controller_removed(int instance_id);
 
-    /// The persistent data folder for the game ("…/gravity-duel/gravity-duel/"), empty when the
-    /// platform has none.
+    /// The persistent data folder for the game ("$XDG_DATA_HOME/gravity-duel/", by default
+    /// "~/.local/share/gravity-duel/", on Linux), empty when the platform has none.
     static std::string preference_folder();
 
 private:

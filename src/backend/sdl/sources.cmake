@@ -9,6 +9,7 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 add_library(sdl_backend STATIC)
 target_sources(sdl_backend PRIVATE
     src/backend/sdl/burst_sparks.cpp
+    src/backend/sdl/controller_pointer.cpp
     src/backend/sdl/event_translator.cpp
     src/backend/sdl/frame_pacer.cpp
     src/backend/sdl/gl.cpp
@@ -27,6 +28,7 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/text_cache.cpp
     src/backend/sdl/text_rasterizer.cpp
     src/backend/sdl/window_app.cpp
+    src/backend/sdl/window_memory.cpp
 )
 target_link_libraries(sdl_backend
     PUBLIC engine SDL2::SDL2 PkgConfig::EPOXY

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "backend/sdl/event_translator.hpp"
 #include "backend/sdl/frame_pacer.hpp"
@@ -14,6 +15,9 @@
 #include "backend/sdl/renderer.hpp"
 #include "backend/sdl/screenshot.hpp"
 #include "backend/sdl/sdl_device_services.hpp"
+#include "backend/sdl/window_memory.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
 #include "engine/runtime/driver.hpp"
 
 namespace backend::sdl {
@@ -58,19 +62,24 @@ private:
 class WindowLoop {
 public:
     WindowLoop(engine::Engine& engine, GlWindow& window, Renderer& renderer, SdlDeviceServices& device,
-               engine::Driver& driver)
-        : m_engine(engine), m_window(window), m_renderer(renderer), m_device(device), m_driver(driver) {}
+               engine::Driver& driver, bool remember)
+        : m_engine(engine), m_window(window), m_renderer(renderer), m_device(device), m_driver(driver),
+          m_remember(remember) {}
 
     /// Runs frames until the driver says the run ends.
     void run();
     /// Draws the current state once more and writes it to `path`.
     engine::Status screenshot(const std::string& path);
+    /// Keeps the window's size and full-screen state for the next run, unless this run's size
+    /// was given on the command line.
+    void remember_window();
 
 private:
     void pump_events();
     void draw();
     void follow_text_field();
     void update_sizes();
+    void follow_controller();
     double real_seconds() const {
         return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(m_frequency);
     }
@@ -85,19 +94,34 @@ private:
     Uint64 m_frequency = SDL_GetPerformanceFrequency();
     Uint64 m_start = SDL_GetPerformanceCounter();
     bool m_text_input = false;
+    bool m_remember = false;
+    bool m_cursor_hidden = false;
 };
+
+void WindowLoop::remember_window() {
+    if (!m_remember) return;
+    engine::Screen size = m_window.windowed_size();
+    write_window_memory(m_engine.services().storage, m_engine.services().log,
+                        WindowMemory{size.width, size.height, m_window.fullscreen()});
+}
+
+void WindowLoop::follow_controller() {
+    ControllerPointer& pad = m_events.controller();
+    engine::Input& input = m_engine.services().input;
+    pad.advance(input, engine::frame_time, m_events.pixels());
+    // The system's arrow would stand still where the mouse left it; the controller's ring is
+    // drawn by the game instead.
+    const bool controller = pad.in_use();
+    if (controller != m_cursor_hidden) SDL_ShowCursor(controller ? SDL_DISABLE : SDL_ENABLE);
+    m_cursor_hidden = controller;
+    m_renderer.set_pointer_cursor(controller ? std::optional<engine::vec2>(input.pointer_position()) : std::nullopt);
+}
 
 void WindowLoop::update_sizes() {
     engine::Screen pixels = m_window.pixels();
     engine::Screen window = m_window.window_size();
     m_events.set_sizes(window.width, window.height, pixels.width, pixels.height);
     if (pixels.width > 0 && pixels.height > 0) m_engine.services().screen = pixels;
-}
-
-bool is_pointer_edge(const SDL_Event& event) {
-    if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) return true;
-    return (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
-           event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
 }
 
 bool is_typing(const SDL_Event& event) { return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT; }
@@ -113,7 +137,7 @@ void WindowLoop::pump_events() {
     SDL_Event event;
     // Bounded: a flood of events (a stuck device) cannot keep a frame from running.
     for (int i = 0; i < 4096 && SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; ++i) {
-        bool edge = is_pointer_edge(event);
+        bool edge = m_events.is_press_or_release(event);
         if (edge && typed) return;
         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         typed = typed || is_typing(event);
@@ -121,7 +145,10 @@ void WindowLoop::pump_events() {
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) m_device.controller_removed(event.cdevice.which);
         switch (m_events.translate(event, input)) {
             case WindowRequest::quit: m_device.quit(); break;
-            case WindowRequest::toggle_fullscreen: m_window.toggle_fullscreen(); break;
+            case WindowRequest::toggle_fullscreen:
+                m_window.toggle_fullscreen();
+                remember_window();
+                break;
             case WindowRequest::resized: update_sizes(); break;
             case WindowRequest::none: break;
         }
@@ -170,6 +197,7 @@ void WindowLoop::run() {
             input.begin_frame();
             pump_events();
             update_sizes();
+            follow_controller();
             m_driver.feed_scripted_input();
             m_engine.step();
             if (m_driver.after_step()) return;
@@ -192,18 +220,43 @@ engine::Status WindowLoop::screenshot(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// SDL falls back to drawing off screen when there is no display: the game would run unseen.
+// Only a driver asked for by name (SDL_VIDEODRIVER) may be one that shows nothing.
+bool shows_nothing(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+}  // namespace
+
 int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
     SdlSession sdl;
     if (!sdl.ok())
         return fail(std::string("cannot start SDL (") + SDL_GetError() +
                     "); is there a display? Run with --headless to play without a window");
+    if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
+        return fail("no display to open a window on (set DISPLAY, or run with --headless to play without one)");
     engine::Services& services = engine.services();
+    // The data folder is known before the window opens: the window's size is kept in it.
+    if (!options.data_dir.empty())
+        services.storage.set_data_folder(options.data_dir);
+    else if (std::string folder = SdlDeviceServices::preference_folder(); !folder.empty())
+        services.storage.set_data_folder(folder);
     WindowSettings settings;
+    const bool size_given = options.screen.has_value() || options.fullscreen;
     if (options.screen) {
         settings.width = options.screen->width;
         settings.height = options.screen->height;
     }
     settings.fullscreen = options.fullscreen;
+    if (!size_given)
+        if (std::optional<WindowMemory> remembered = read_window_memory(services.storage, services.log)) {
+            settings.width = remembered->width;
+            settings.height = remembered->height;
+            settings.fullscreen = remembered->fullscreen;
+        }
     settings.dialect = requested_dialect();
     auto window = GlWindow::open(settings);
     if (!window) return fail(window.error());
@@ -216,18 +269,16 @@ int run_window(engine::Engine& engine, const engine::Options& options, const std
     if (options.launch.language) device->set_language_override(*options.launch.language);
     services.device = std::move(device);
     services.audio = std::make_unique<MixerAudioDevice>(services.log);
-    if (options.data_dir.empty())
-        if (std::string folder = SdlDeviceServices::preference_folder(); !folder.empty())
-            services.storage.set_data_folder(folder);
 
     int status = 0;
     {
         engine::Driver driver(engine, options);
-        WindowLoop loop(engine, **window, **renderer, device_ref, driver);
+        WindowLoop loop(engine, **window, **renderer, device_ref, driver, !size_given);
         if (engine::Status started = driver.start(first_scene); !started) {
             status = fail(started.error());
         } else {
             loop.run();
+            loop.remember_window();
             if (!options.screenshot_file.empty())
                 if (engine::Status shot = loop.screenshot(options.screenshot_file); !shot) {
                     std::fprintf(stderr, "gravity-duel: %s\n", shot.error().c_str());

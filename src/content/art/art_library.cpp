@@ -141,7 +141,7 @@ void add_planets(ArtLibrary& lib) {
     std::vector<std::future<engine::TexturePtr>> surfaces;
     std::uint32_t seed = 0x91a7e7u;
     for (const Entry& e : entries)
-        surfaces.push_back(std::async(std::launch::async, planet_surface, e.kind, 256, 128, seed++));
+        surfaces.push_back(std::async(std::launch::async, planet_surface, e.kind, 512, 256, seed++));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto texture = surfaces[i].get();
         texture->name = entries[i].name;
@@ -150,6 +150,11 @@ void add_planets(ArtLibrary& lib) {
     }
     lib.planet.parts = {{"Surface", mesh, lib.planet_materials.front()}};
 }
+
+// The window's own size: a star is one crisp pixel at 1280 × 720 and still small at 1920 × 1080.
+// Full HD would cost more than twice the painting time, at every start of the game.
+constexpr int background_width = 1280;
+constexpr int background_height = 720;
 
 /// Starts painting the battle backgrounds, each on its own thread.
 std::vector<std::future<engine::TexturePtr>> start_backgrounds() {
@@ -165,7 +170,7 @@ std::vector<std::future<engine::TexturePtr>> start_backgrounds() {
     }};
     std::vector<std::future<engine::TexturePtr>> painted;
     for (const BackgroundStyle& style : styles)
-        painted.push_back(std::async(std::launch::async, [style] { return background(style, 512, 256); }));
+        painted.push_back(std::async(std::launch::async, [style] { return background(style, background_width, background_height); }));
     return painted;
 }
 
@@ -229,7 +234,7 @@ ArtLibrary build_art_library() {
     fog->shader = engine::ShaderKind::vertex_color;
     fog->color = {1, 1, 1, 1};
     lib.fog_material = fog;
-    lib.lighting = {glm::normalize(vec3(0.45f, -1.0f, -0.3f)), {1.0f, 0.96f, 0.9f, 1.0f}, {0.16f, 0.18f, 0.24f, 1.0f}};
+    lib.lighting = {glm::normalize(vec3(0.62f, -0.7f, -0.35f)), {1.0f, 0.96f, 0.9f, 1.0f}, {0.16f, 0.18f, 0.24f, 1.0f}};
     return lib;
 }
 

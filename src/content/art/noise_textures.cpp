@@ -95,9 +95,10 @@ Color rocky(vec3 n, vec3 q, const std::vector<Crater>& craters) {
 Color icy(vec3 n, vec3 q) {
     float h = fbm(q * 2.0f, 5, 1) * 0.5f + 0.5f;
     float cracks = ridge(q * 3.0f, 5, 2);
-    Color c = mix(rgb(0.62f, 0.78f, 0.92f), rgb(0.93f, 0.97f, 1.0f), h);
+    // Ice stays below pure white, or the lit side burns out and the sphere reads as a flat disc.
+    Color c = mix(rgb(0.5f, 0.66f, 0.82f), rgb(0.8f, 0.87f, 0.94f), h);
     float pole = smoothstep(0.6f, 0.9f, std::fabs(n.y));
-    c = mix(c, rgb(0.97f, 0.99f, 1.0f), pole);
+    c = mix(c, rgb(0.86f, 0.9f, 0.95f), pole);
     float line = smoothstep(0.72f, 0.95f, cracks);
     return mix(c, rgb(0.25f, 0.48f, 0.72f), line * 0.75f);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/result.hpp"
+#include "engine/storage/storage_faults.hpp"
 
 namespace engine {
 
@@ -30,8 +32,16 @@ public:
     /// "<path>.corrupt-<n>" with the first free n. Returns the new path.
     Result<std::string> keep_aside(const std::string& path) const;
 
+    /// Tests only: from now on every step asks `faults` whether it fails (see StorageFaults).
+    /// Copies of this Storage share them; null (the default) turns injection off.
+    void set_faults(std::shared_ptr<StorageFaults> faults) { m_faults = std::move(faults); }
+
 private:
+    StorageFaults::Verdict injected(StorageStep step, const std::string& path) const;
+    int injected_error(StorageStep step, const std::string& path) const;
+
     std::string m_folder;
+    std::shared_ptr<StorageFaults> m_faults;
 };
 
 }  // namespace engine

@@ -72,6 +72,9 @@ public:
     void Load_Achivements();
     void Check_Settings();
     void Store_Achivements();
+    /// Tells the player, once per run, that progress could not be saved (whoever failed has
+    /// logged why); the game goes on.
+    void report_save_failure();
 
     /// The analytics client this manager started (absent until the creation step, and on a
     /// duplicate manager).
@@ -104,6 +107,7 @@ private:
     std::int32_t Android_Sound_Explosion_Ship = 0;
     std::int32_t Android_Sound_Explosion_Planet = 0;
     bool Created = false;
+    bool m_told_save_failure = false;
     engine::Ref<GameManager> Game_Manager;
 
     std::shared_ptr<platform::AnalyticsClient> m_analytics;

@@ -8,6 +8,8 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/ui/localization_manager.hpp"
+#include "game/ui/notice.hpp"
 
 namespace game {
 
@@ -50,17 +52,21 @@ std::optional<Record> read_profile(engine::Services& services, const char* file)
     return std::nullopt;
 }
 
+// False when the file could not be written (the log says why).
 template <class Record>
-void write_profile(engine::Services& services, const char* file, const Record& record) {
+bool write_profile(engine::Services& services, const char* file, const Record& record) {
     std::optional<std::string> path = profile_path(services, file);
     if (!path) {
         services.log.warning(std::string("No persistent data folder: ") + (file + 1) + " is not saved");
-        return;
+        return true;  // a device without a data folder is not a failing disk
     }
     engine::Json json = record;
-    if (engine::Status written = services.storage.write_text(*path, engine::to_compact_text(json)); !written)
+    if (engine::Status written = services.storage.write_text(*path, engine::to_compact_text(json)); !written) {
         services.log.error("Could not save the profile: " + written.error() +
                            ". The previous file, if any, is unchanged.");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -107,8 +113,19 @@ void AppManager::Check_Settings() {
     second.Spaceship_Color = (first.Spaceship_Color + 1) % count;
 }
 
-void AppManager::Store_Settings() { write_profile(services(), settings_file, Settings); }
+void AppManager::Store_Settings() {
+    if (!write_profile(services(), settings_file, Settings)) report_save_failure();
+}
 
-void AppManager::Store_Achivements() { write_profile(services(), achievements_file, Achivements); }
+void AppManager::Store_Achivements() {
+    if (!write_profile(services(), achievements_file, Achivements)) report_save_failure();
+}
+
+void AppManager::report_save_failure() {
+    if (m_told_save_failure) return;
+    // Told once per run: the game goes on, and every later failure is in the log.
+    m_told_save_failure =
+        Notice::show(scene(), LocalizationManager::text("Progress_Not_Saved"), 5.0f);
+}
 
 }  // namespace game

@@ -10,10 +10,11 @@
 #include "game/battle/game_manager.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
 #include "game/layout/layout_builder.hpp"
-#include "game/layout/notice.hpp"
+#include "game/ui/notice.hpp"
 #include "game/layout/planet_placement.hpp"
 #include "game/layout/scenario_file.hpp"
 #include "game/layout/scenario_list.hpp"
+#include "game/ui/localization_manager.hpp"
 
 namespace game {
 namespace {
@@ -55,13 +56,6 @@ ScenarioFile scenario_file_of(const GameManager& manager) {
     return ScenarioFile(manager.services().storage, manager.services().log);
 }
 
-// The text of a localization key. The localization table is not part of the build yet, so the
-// English text stands in; the lookup goes here once it is.
-std::string localized(std::string_view key, std::string_view english) {
-    (void)key;
-    return std::string(english);
-}
-
 std::string editor_scenario_name(const GameManager& manager) {
     engine::SceneObject* holder = manager.scene().find_by_name("InputField");
     engine::TextField* field = nullptr;
@@ -78,8 +72,10 @@ std::string editor_scenario_name(const GameManager& manager) {
 }
 
 void write_scenarios(const GameManager& manager, const GamesConfig& games) {
-    // A failed write is logged by the file; the old file stays whole, so there is nothing to undo.
-    (void)scenario_file_of(manager).write(games);
+    // A failed write is logged by the file; the old file stays whole, so there is nothing to undo,
+    // but the player is told (once) that the change was not kept.
+    if (!scenario_file_of(manager).write(games))
+        if (AppManager* app = app_of(manager)) app->report_save_failure();
 }
 
 // Remove and copy: the list's scroll position is reduced first and stored back, then the
@@ -183,7 +179,7 @@ void GameManager::Insert_New_Planet() {
     std::optional<PlanetConfig> record = Generate_Random_Planet_Conf(present, n);
     if (!record) {
         services().log.warning("No room left on the field for another planet");
-        Notice::show(scene(), localized("No_Room_For_Planet", "There is no room left for another planet"));
+        Notice::show(scene(), LocalizationManager::text("No_room_for_planet"));
         return;
     }
     const ObstacleType* planet_type = planet_type_of(*this);
@@ -191,7 +187,5 @@ void GameManager::Insert_New_Planet() {
     const auto m = static_cast<std::int32_t>(planet_type->Materials.size());
     Insert_Planet_From_Config(*record, planet_type->Obstacle_Model, m > 0 ? n % m : 0);
 }
-
-void GameManager::Update_Scenarios(std::int32_t) {}
 
 }  // namespace game

@@ -96,6 +96,37 @@ void apply(engine::SceneObject* panel, PanelSetup& setup) {
     panel->set_active(true);
 }
 
+/// Labels and enabled states of the end-of-match buttons for a mode.
+PanelSetup end_of_match_buttons(std::int32_t mode, bool someone_out, bool no_next_mission) {
+    PanelSetup setup;
+    setup.labels = {localized("Resume"), localized("Restart"), localized("Next_level"), localized("Main_menu")};
+    setup.enabled = {false, true, true, true};
+    if (mode == -1 || mode == -2) {
+        setup.labels[1] = localized("Same_layout");
+        setup.labels[2] = localized("New_layout");
+        if (mode == -2 && someone_out) {
+            setup.labels[2] = localized("New_match");
+            setup.enabled[1] = false;
+        }
+    } else {
+        setup.enabled[2] = !no_next_mission;
+    }
+    return setup;
+}
+
+/// The winner's colour on the panel's window and button backgrounds, and on the new-game
+/// panel's window and images when it is given.
+void tint_panels(engine::SceneObject* panel, engine::SceneObject* new_game, engine::Color colour) {
+    engine::SceneObject* window = panel != nullptr ? panel->find_child("Ventana") : nullptr;
+    engine::SceneObject* new_game_window = new_game != nullptr ? new_game->find_child("Ventana") : nullptr;
+    tint(window, colour);
+    tint(new_game_window, colour);
+    for (int k = 1; k <= 4; ++k)
+        tint(window != nullptr ? window->find_child(button_path(k) + "/Background") : nullptr, colour);
+    if (new_game_window != nullptr)
+        for (const char* path : new_game_images) tint(new_game_window->find_child(path), colour);
+}
+
 }  // namespace
 
 void GameManager::Update_End_Game_Menu(engine::SceneObject& destroyed_ship) {
@@ -107,23 +138,8 @@ void GameManager::Update_End_Game_Menu(engine::SceneObject& destroyed_ship) {
     // A ship hit twice in one step can drop below zero; that is out of lives too.
     const bool someone_out = lives[0] <= 0 || lives[1] <= 0;
 
-    PanelSetup setup;
-    setup.labels = {localized("Resume"), localized("Restart"), localized("Next_level"), localized("Main_menu")};
-    setup.enabled = {false, true, true, true};
-    if (mode == -1) {
-        setup.labels[1] = localized("Same_layout");
-        setup.labels[2] = localized("New_layout");
-    } else if (mode == -2) {
-        setup.labels[1] = localized("Same_layout");
-        setup.labels[2] = localized("New_layout");
-        if (someone_out) {
-            setup.labels[2] = localized("New_match");
-            setup.enabled[1] = false;
-        }
-    } else {
-        const std::int32_t last = app != nullptr ? app->Achivements.Maximum_Level_Possible : 0;
-        setup.enabled[2] = !(mode >= last || scene().active_name() == "Tutorial");
-    }
+    const std::int32_t last = app != nullptr ? app->Achivements.Maximum_Level_Possible : 0;
+    PanelSetup setup = end_of_match_buttons(mode, someone_out, mode >= last || scene().active_name() == "Tutorial");
 
     auto* playable = destroyed_ship.find<GO_Spaceship_Playable>();
     const bool player_1_hit = playable != nullptr && playable->Player == 1;
@@ -162,15 +178,7 @@ void GameManager::Update_End_Game_Menu(engine::SceneObject& destroyed_ship) {
     const engine::Color colour = engine::parse_html_color(colour_text).value_or(engine::Color{});
 
     engine::SceneObject* panel = End_Game_Menu.get();
-    engine::SceneObject* window = panel != nullptr ? panel->find_child("Ventana") : nullptr;
-    engine::SceneObject* new_game = New_Game_Menu.get();
-    engine::SceneObject* new_game_window = new_game != nullptr ? new_game->find_child("Ventana") : nullptr;
-    tint(window, colour);
-    if (mode <= 0) tint(new_game_window, colour);
-    for (int k = 1; k <= 4; ++k)
-        tint(window != nullptr ? window->find_child(button_path(k) + "/Background") : nullptr, colour);
-    if (mode <= 0 && new_game_window != nullptr)
-        for (const char* path : new_game_images) tint(new_game_window->find_child(path), colour);
+    tint_panels(panel, mode <= 0 ? New_Game_Menu.get() : nullptr, colour);
 
     engine::Ref<GameManager> self(this);
     setup.actions[1] = [self] { if (self) self->Reset_Scene(); };

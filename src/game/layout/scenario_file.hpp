@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -15,6 +16,11 @@ namespace game {
 class ScenarioFile {
 public:
     static constexpr const char* file_name = "CustomGames.json";
+    /// Most planets a scenario read from the file keeps: far more than fit on the field, few
+    /// enough that a hand-edited or damaged file cannot stall every frame of the battle.
+    static constexpr std::size_t max_planets = 250;
+    /// Longest scenario or planet name kept from the file, in bytes (cut at a whole character).
+    static constexpr std::size_t max_name_bytes = 1024;
 
     ScenarioFile(const engine::Storage& storage, engine::Log& log);
 
@@ -22,7 +28,9 @@ public:
 
     /// The list; empty when there is no file yet. A file that is not JSON or has no list of
     /// scenarios also gives an empty list, with an error line in the log; the file itself is
-    /// left as it is until the next write keeps it aside.
+    /// left as it is until the next write keeps it aside. A scenario with more than
+    /// `max_planets` planets keeps the first ones, and names longer than `max_name_bytes` are
+    /// cut, each with a warning; planets that cannot be placed are left to the layout builder.
     GamesConfig read() const;
 
     /// Replaces the file with `games`. An existing file that is not a readable list is first

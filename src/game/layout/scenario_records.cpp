@@ -12,16 +12,23 @@ using engine::Json;
 using WideJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                       std::uint64_t, double>;
 
-Json narrowed(const WideJson& wide) {
+// A scenario file nests four levels deep; the parser itself takes any depth, but the copy
+// below recurses, and a crafted file nested a hundred thousand levels would overflow the stack.
+constexpr int max_narrowed_depth = 64;
+
+struct TooDeep {};
+
+Json narrowed(const WideJson& wide, int depth = 0) {
+    if (depth > max_narrowed_depth) throw TooDeep{};
     switch (wide.type()) {
         case nlohmann::json::value_t::object: {
             Json out = Json::object();
-            for (auto it = wide.begin(); it != wide.end(); ++it) out[it.key()] = narrowed(it.value());
+            for (auto it = wide.begin(); it != wide.end(); ++it) out[it.key()] = narrowed(it.value(), depth + 1);
             return out;
         }
         case nlohmann::json::value_t::array: {
             Json out = Json::array();
-            for (const WideJson& value : wide) out.push_back(narrowed(value));
+            for (const WideJson& value : wide) out.push_back(narrowed(value, depth + 1));
             return out;
         }
         case nlohmann::json::value_t::number_float: return static_cast<float>(wide.get<double>());
@@ -44,6 +51,8 @@ engine::Result<Json> parse_tolerating_overflow(std::string_view text) {
             return narrowed(WideJson::parse(text.begin(), text.end()));
         } catch (const nlohmann::json::exception& e) {
             return engine::failure(e.what());
+        } catch (const TooDeep&) {
+            return engine::failure("nested more than " + std::to_string(max_narrowed_depth) + " levels deep");
         }
     } catch (const nlohmann::json::exception& e) {
         return engine::failure(e.what());

@@ -109,6 +109,12 @@ void build_field(engine::Scene& scene, const DemoSettings& settings) {
     burst.speed = 9.0f;
     burst.size = 1.1f;
 
+    // The same under the fog, where nothing of it may show.
+    engine::SceneObject& hidden = scene.create("Hidden Explosion");
+    hidden.set_position(vec3(38.0f, 3.0f, -20.0f));
+    auto& hidden_burst = hidden.add<engine::ParticleBurst>(burst);
+    hidden_burst.speed = 4.0f;
+
     engine::SceneObject& title = scene.create("Banner");
     title.set_position(vec3(2.0f, 6.0f, 23.0f));
     auto& text = title.add<engine::TextMesh>();
@@ -215,6 +221,7 @@ void DemoControls::on_frame() {
     engine::Input& input = services().input;
     if (input.key_pressed("escape")) services().device->quit();
     if (input.key_pressed("[+]")) ++plus_presses;
+    if (input.touch_count() > 0) ++touch_frames;
     if (engine::SceneObject* line = scene().find_path("Canvas/Panel/Counts"))
         line->get<engine::Text>().text = "Clics: " + std::to_string(clicks) + " · [+]: " + std::to_string(plus_presses);
 }
@@ -222,6 +229,7 @@ void DemoControls::on_frame() {
 void DemoControls::dump_fields(engine::Json& out) const {
     out["clicks"] = clicks;
     out["plus_presses"] = plus_presses;
+    out["touch_frames"] = touch_frames;
 }
 
 void register_scene(engine::SceneRegistry& registry, DemoSettings settings) {

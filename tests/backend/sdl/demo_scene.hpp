@@ -18,11 +18,13 @@ struct DemoSettings {
 void register_scene(engine::SceneRegistry& registry, DemoSettings settings = {});
 
 /// The demo's own behaviour: "escape" quits, and the "Play" button's clicks and the "[+]" key's
-/// presses are counted and shown in the panel's last line.
+/// presses are counted and shown in the panel's last line; frames with a touch are counted.
 class DemoControls final : public engine::ComponentOf<DemoControls> {
 public:
     int clicks = 0;
     int plus_presses = 0;
+    /// Frames in which a finger was on the screen.
+    int touch_frames = 0;
 
     void on_frame() override;
     void dump_fields(engine::Json& out) const override;

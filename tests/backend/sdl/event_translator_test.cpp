@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_hints.h>
+
 #include <cstring>
 
 #include "backend/sdl/key_names.hpp"
@@ -102,6 +104,19 @@ TEST(EventTranslator, FingersAreTouchesAndASingleOneIsThePointer) {
     translator.translate(finger(SDL_FINGERUP, 77, 0.75f, 0.5f), input);
     EXPECT_EQ(input.touch_count(), 0);
     EXPECT_TRUE(input.pointer_released());
+}
+
+TEST(EventTranslator, AMouseThatActsAsAFingerIsTakenOnce) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    EventTranslator translator;
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, nullptr);
+    translator.set_sizes(1280, 720, 1280, 720);
+    engine::Input input;
+    translator.translate(mouse_button(SDL_MOUSEBUTTONDOWN, 640, 360), input);
+    EXPECT_FALSE(input.pointer_pressed()) << "the button event repeats the finger";
+    translator.translate(finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0.5f, 0.5f), input);
+    EXPECT_EQ(input.touch_count(), 1);
+    EXPECT_TRUE(input.pointer_pressed());
 }
 
 TEST(EventTranslator, KeysTextAndWindowRequests) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -44,6 +45,24 @@ TEST(SdlDeviceServices, OpensOnlyWebAndMailLinks) {
     EXPECT_FALSE(device.quit_requested());
     device.quit();
     EXPECT_TRUE(device.quit_requested());
+}
+
+}  // namespace
+
+namespace {
+
+// The window and the headless game must keep the player's data in one folder.
+TEST(SdlDeviceServices, PreferenceFolderIsTheGamesOwnDataFolder) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old != nullptr ? old : "";
+    test::TempFolder folder;
+    const std::string base = folder.path();
+    setenv("XDG_DATA_HOME", base.c_str(), 1);
+    EXPECT_EQ(SdlDeviceServices::preference_folder(), base + "/gravity-duel/");
+    if (old != nullptr)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ void expect_demo_picture(const Picture& picture, HeadlessDemo& layout) {
     EXPECT_GT(picture.at(small.x, small.y).sum(), 150) << "a clear circle reveals the planet";
     expect_near(picture.at(small.x + 5.5f * ppu, small.y), {0, 0, 0}, 3, "fog over the planet's edge");
 
+    engine::vec2 hidden = layout.on_screen(engine::vec3(38.0f, 3.0f, -20.0f));
+    EXPECT_EQ(picture.count({hidden.x - 50, hidden.y - 50, 100, 100}, [](Rgb c) { return c.sum() > 20; }), 0)
+        << "an explosion under the fog stays hidden";
+
     // Trace dots in their material's colour.
     engine::vec2 dot = layout.on_screen(engine::vec3(-38.0f + 66.0f * 0.5f, 0.5f, 18.0f - 32.0f * std::sin(3.14159265f * 0.45f)));
     expect_near(picture.at(dot.x, dot.y), {102, 217, 255}, 12, "a trace dot");
@@ -191,7 +195,28 @@ TEST(Window, ClosingTheWindowRunsTheQuitStep) {
     EXPECT_LE(engine.services().clock.frame(), 14u) << "the run ended when the window closed";
 }
 
-TEST(Window, ARealMouseAndKeyboardReachTheGame) {
+TEST(Window, WithoutADisplayTheRunSaysSoInsteadOfRunningUnseen) {
+    std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+    unsetenv("DISPLAY");
+    test::TempFolder folder;
+    engine::Options options = window_options(folder);
+    options.frames = 5;
+    engine::Engine engine;
+    testing::internal::CaptureStderr();
+    int status = run_demo(engine, options);
+    std::string said = testing::internal::GetCapturedStderr();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+    EXPECT_EQ(engine.services().clock.frame(), 0u) << "no frame ran";
+}
+
+// The pointer as a mouse, and as a finger (SDL makes the mouse act as one, as Xvfb has no
+// touch screen).
+class RealInput : public testing::TestWithParam<bool> {};
+
+TEST_P(RealInput, ReachesTheGameThroughAWindow) {
+    const bool as_touch = GetParam();
     const char* xdotool = std::getenv("GD_XDOTOOL");
     if (xdotool == nullptr || *xdotool == '\0' || std::getenv("DISPLAY") == nullptr)
         GTEST_SKIP() << "needs xdotool and an X display";
@@ -208,18 +233,24 @@ TEST(Window, ARealMouseAndKeyboardReachTheGame) {
                          " key KP_Add\nsleep 0.2\n" + x + " mousemove --window $W " + at(name) +
                          " click 1\nsleep 0.4\n" + x + " type --delay 40 'Ana'\nsleep 0.3\n" + x + " key Escape\n";
     std::string script_file = folder.write("drive.sh", script);
+    if (as_touch) setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1);
     int driver_status = -1;
     std::thread driver([&] { driver_status = std::system(("sh " + script_file + " > /dev/null 2>&1").c_str()); });
     engine::Engine engine;
     int status = run_demo(engine, options);
     driver.join();
+    unsetenv("SDL_MOUSE_TOUCH_EVENTS");
     ASSERT_EQ(status, 0);
     EXPECT_EQ(driver_status, 0) << script;
     auto& controls = engine.scene().find_by_name("Demo")->get<demo::DemoControls>();
     EXPECT_EQ(controls.clicks, 1);
     EXPECT_EQ(controls.plus_presses, 1) << "the keypad's + is \"[+]\"";
+    EXPECT_EQ(controls.touch_frames > 0, as_touch);
     EXPECT_EQ(engine.scene().find_path("Canvas/Panel/Name")->get<engine::TextField>().text, "Ana");
     EXPECT_LT(engine.services().clock.frame(), static_cast<std::uint64_t>(*options.frames)) << "escape ended the run";
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, RealInput, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Touch" : "Mouse"; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // navigation fields, backgrounds and where power-ups may appear.
 #include <gtest/gtest.h>
 
+#include "content/battle_scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/battle_text.hpp"
@@ -39,6 +40,26 @@ TEST(BattleRules, TheLastMissionOffersNoNextOneAfterADefeatEither) {
     EXPECT_FALSE(button_3_enabled(game));
     EXPECT_EQ(game.text_at("End_Game_Menu/Ventana/Tittle"), game::upper_case(game::localized("Defeat")));
     EXPECT_EQ(game.app().Achivements.Level_Reached, 21);
+}
+
+TEST(BattleRules, TheTutorialOffersNoNextMissionAndARestartReloadsIt) {
+    BattleGame game;
+    // The battle scene stands in for the tutorial's own: what counts here is the scene's name.
+    game.services().scenes.add("Tutorial", content::build_battle_scene);
+    game.open({.level = 1, .scene = "Tutorial"});
+    game.app().Achivements.Level_Reached = 0;
+    game.gm().Update_End_Game_Menu(*game.computer_ship());
+    EXPECT_FALSE(button_3_enabled(game));
+    EXPECT_EQ(game.app().Achivements.Level_Reached, 2);
+    const engine::ObjectId before = game.scene().find_by_name("GameManager")->id();
+    game.app().AI_Level = 3;
+    game.gm().Reset_Scene();
+    game.step(2);
+    EXPECT_EQ(game.scene().active_name(), "Tutorial");
+    EXPECT_NE(game.scene().find_by_name("GameManager")->id(), before) << "the tutorial was not loaded again";
+    EXPECT_EQ(game.app().Actual_Level, 1);
+    EXPECT_EQ(game.app().AI_Level, 0);
+    EXPECT_FALSE(game.gm().Paused);
 }
 
 TEST(BattleRules, SetTurnGivesTheFirstMoveToThePlayerWithFewerLives) {

@@ -145,9 +145,9 @@ TEST(FogOfWar, ResetClosesTheFogAndShotsWaitHalfASecond) {
 
 TEST(FogOfWar, PausedClockStillLetsShipsUncover) {
     FogScene s(-1);
-    s.t.step();  // the battle controller starts, and its start step sets the clock going
-    s.manager->Reset_Fog_Of_War();  // shots wait until the clock passes 0.5 from now
-    s.t.services().clock.set_time_scale(0.0f);
+    s.t.step();  // the battle controller starts and enables the game
+    s.manager->Reset_Fog_Of_War();  // shots wait until the clock passes 0.5 more
+    s.manager->Pause_Game();
     s.ship(1, vec3(-35, 0, 21));
     s.shot(1, vec3(0, 0, 0));
     s.t.step(60);

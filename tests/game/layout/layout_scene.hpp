@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/templates/planet_template.hpp"
+#include "engine/audio/sound_source.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -36,6 +37,8 @@ public:
         engine::Scene& s = scene();
 
         engine::SceneObject& app_object = s.create("App_Manager");
+        // The application manager routes its sounds through this source and warns without one.
+        app_object.add<engine::SoundSource>();
         game::GameObjectsAllocator& allocator = app_object.add<game::GameObjectsAllocator>();
         for (const char* name : {"Planet_0", "Planet_1", "Planet_2"}) {
             auto material = std::make_shared<engine::Material>();

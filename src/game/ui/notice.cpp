@@ -1,4 +1,4 @@
-#include "game/layout/notice.hpp"
+#include "game/ui/notice.hpp"
 
 #include "engine/runtime/services.hpp"
 #include "engine/widgets/widgets.hpp"

@@ -1,0 +1,116 @@
+#include "content/creator_scene.hpp"
+
+#include "content/escape_back.hpp"
+#include "content/menu_route.hpp"
+#include "content/menu_scene.hpp"
+#include "content/menu_widgets.hpp"
+#include "engine/physics/collision_volume.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/battle/game_manager.hpp"
+#include "game/layout/papelera.hpp"
+#include "game/layout/reallocate.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::vec2;
+using engine::vec3;
+using menus::GameManagerRef;
+using ui::Place;
+
+// The bin's widget sits this far in from the bottom right corner, in interface units.
+constexpr vec2 bin_inset{90.0f, 90.0f};
+constexpr float bin_size = 120.0f;
+
+void build_field(engine::Scene& scene) {
+    SceneObject& camera = scene.create("Main Camera");
+    camera.set_position(vec3(0.0f, 60.0f, 20.0f));
+    camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
+    camera.add<engine::Camera>().field_of_view = 50.0f;
+
+    // Where a dragged planet's pick ray lands when nothing else is under the pointer.
+    SceneObject& pick = scene.create("Pick_Surface");
+    pick.set_position(vec3(0.0f, -0.5f, 20.0f));
+    pick.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(150.0f, 0.5f, 120.0f), engine::layers::pick_surface));
+
+    // The volume a held planet is dropped on, under the bin's widget. It floats above the
+    // largest planet, so that the planet being carried never hides it from the release's ray;
+    // its x is laid out for a 2:1 screen and follows the screen's shape at the start.
+    SceneObject& bin = scene.create("RecycleBin");
+    bin.set_position(vec3(36.7f, 15.0f, 4.26f));
+    bin.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(3.6f, 1.0f, 3.6f)));
+    bin.add<game::Reallocate>();
+}
+
+void build_bin_widget(engine::Scene& scene, SceneObject& canvas) {
+    SceneObject& bin = ui::group(scene, canvas, "RecycleBin",
+                                 Place{{1.0f, 0.0f}, {-bin_inset.x, bin_inset.y}, {bin_size, bin_size}});
+    auto& face = bin.add<engine::Image>();
+    face.color = ui::palette::button;
+    face.corner_radius = 20.0f;
+    bin.add<game::Papelera>();
+    // The drawing of a bin; it lets the pointer through to the bin itself.
+    struct Part {
+        const char* name;
+        vec2 at, size;
+    };
+    for (const Part& p : {Part{"Body", {0.0f, -14.0f}, {54.0f, 58.0f}}, Part{"Lid", {0.0f, 24.0f}, {72.0f, 10.0f}},
+                          Part{"Handle", {0.0f, 33.0f}, {24.0f, 8.0f}}}) {
+        SceneObject& part = ui::group(scene, bin, p.name, Place{{0.5f, 0.5f}, p.at, p.size});
+        auto& image = part.add<engine::Image>();
+        image.color = ui::palette::dim_text;
+        image.corner_radius = 4.0f;
+        image.raycast_target = false;
+    }
+}
+
+void leave_for_scenarios(game::GameManager& m) {
+    // The player came from the list of saved scenarios, and goes back to it.
+    MenuRoute::request(m.scene(), creator_menu_name);
+    m.Open_Main_Menu();
+}
+
+void build_interface(engine::Scene& scene, GameManagerRef gm) {
+    SceneObject& canvas = ui::canvas(scene, "GUI Objects");
+    build_bin_widget(scene, canvas);
+
+    SceneObject& back = menus::button(scene, canvas, "Back", "Back", Place{{0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 58.0f}},
+                                      gm, "Back", leave_for_scenarios);
+    canvas.add<EscapeBack>().add(back);
+
+    SceneObject& name_box = ui::panel(scene, canvas, "Name", Place{{0.5f, 1.0f}, {0.0f, -50.0f}, {560.0f, 64.0f}});
+    menus::text(scene, name_box, "Caption", "Name", Place{{0.0f, 0.5f}, {70.0f, 0.0f}, {120.0f, 40.0f}}, 22.0f,
+                ui::palette::dim_text, engine::TextAlign::left);
+    SceneObject& input = ui::group(scene, name_box, "InputField", Place{{1.0f, 0.5f}, {-205.0f, 0.0f}, {390.0f, 48.0f}});
+    auto& box = input.add<engine::Image>();
+    box.color = menus::shade::row;
+    box.corner_radius = 10.0f;
+    auto& field = input.add<engine::TextField>();
+    field.character_limit = 28;
+
+    SceneObject& save = menus::button(scene, canvas, "Save", "Save", Place{{1.0f, 1.0f}, {-120.0f, -50.0f}, {200.0f, 58.0f}},
+                                      gm, "Save scenario", [](game::GameManager& m) {
+                                          m.Save_Scenarios();
+                                          leave_for_scenarios(m);
+                                      });
+    menus::paint(save, menus::shade::primary);
+
+    menus::button(scene, canvas, "Add_Planet", "Add_planet", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {240.0f, 62.0f}}, gm,
+                  "Add planet", [](game::GameManager& m) { m.Insert_New_Planet(); });
+    menus::text(scene, canvas, "Hint", "Creator_hint", Place{{0.5f, 0.0f}, {0.0f, 50.0f}, {640.0f, 84.0f}}, 20.0f,
+                ui::palette::dim_text);
+}
+
+}  // namespace
+
+void build_creator_scene(engine::Scene& scene) {
+    SceneObject& holder = scene.create("GameManager");
+    auto& gm = holder.add<game::GameManager>();
+    build_field(scene);
+    build_interface(scene, GameManagerRef(gm));
+}
+
+}  // namespace content

@@ -1,0 +1,9 @@
+#include "content/start_action.hpp"
+
+namespace content {
+
+void StartAction::on_start() {
+    if (action) action();
+}
+
+}  // namespace content

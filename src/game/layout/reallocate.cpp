@@ -1,0 +1,23 @@
+#include "game/layout/reallocate.hpp"
+
+#include <string>
+
+#include "engine/runtime/services.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace game {
+
+void Reallocate::on_start() {
+    const engine::Screen& screen = services().screen;
+    services().log.info(std::to_string(screen.width));
+    services().log.info(std::to_string(screen.height));
+    const engine::vec3 p = object().position();
+    const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 2.0f;
+    object().set_position(engine::vec3(p.x * 0.5f * aspect, p.y, p.z));
+    if (engine::SceneObject* bin = scene().find_path("GUI Objects/RecycleBin")) {
+        const engine::vec3 b = bin->position();
+        services().log.info("(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ", " + std::to_string(b.z) + ")");
+    }
+}
+
+}  // namespace game

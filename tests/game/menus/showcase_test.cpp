@@ -1,0 +1,134 @@
+// The ship showcase of the main menu and its colour picker, driven by clicks.
+#include <gtest/gtest.h>
+
+#include "engine/core/color.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "game/app/game_objects_allocator.hpp"
+#include "game/menus/menu_game.hpp"
+
+namespace {
+
+using test::MenuGame;
+
+const std::string picker = "Canvas/Main/Color_Picker";
+
+std::vector<game::SpaceshipClass>& classes(MenuGame& game) {
+    return game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>().Spaceship_Classes;
+}
+
+std::pair<int, int> ship(MenuGame& game, int player) {
+    const game::ShipSettings& s = player == 1 ? game.app().Settings.Ship_1_Settings : game.app().Settings.Ship_2_Settings;
+    return {s.Spaceship_Class, s.Spaceship_Color};
+}
+
+TEST(Showcase, ClassStepsWrapForBothPlayersWithTheFirstTwoColours) {
+    MenuGame game;
+    game.start();
+    auto& list = classes(game);
+    list.push_back(list.front());
+    list.back().Name = "Fourth";
+    ASSERT_EQ(list.size(), 4u);
+    list[2].Spaceships.resize(1);
+
+    game.click("Canvas/Main/Description/Previous_Class");
+    EXPECT_EQ(ship(game, 1), std::make_pair(3, 0));
+    EXPECT_EQ(ship(game, 2), std::make_pair(3, 1));
+    EXPECT_EQ(game.text_at("Description/Model/Description"), "Fourth");  // the buttons redraw too
+    game.click("Canvas/Main/Description/Next_Class");
+    EXPECT_EQ(ship(game, 1), std::make_pair(0, 0));
+    game.gm().Set_Next_Spaceship_Class(2);
+    EXPECT_EQ(ship(game, 1), std::make_pair(2, 0));
+    EXPECT_EQ(ship(game, 2), std::make_pair(2, 0));  // one colour only: both fly it
+    // The redraw replaces the model: one on show, of the chosen class and colour.
+    game.gm().Update_Spaceship_Showcase();
+    game.step();
+    ASSERT_EQ(game.scene().count_with_tag("Model_Ship"), 1u);
+    EXPECT_EQ(game.variant_of(*game.scene().find_by_tag("Model_Ship")), std::make_pair(2, 0));
+}
+
+TEST(Showcase, ColourOfPlayerTwoFollowsPlayerOne) {
+    MenuGame game;
+    game.start();
+    classes(game)[0].Spaceships.resize(3);
+    game.gm().Set_Spaceship_Color(2);
+    EXPECT_EQ(ship(game, 1), std::make_pair(0, 2));
+    EXPECT_EQ(ship(game, 2), std::make_pair(0, 0));
+}
+
+TEST(Showcase, DescriptionBreaksLinesWhereTheCatalogueSaysSo) {
+    MenuGame game;
+    game.start();
+    classes(game)[0].Description = "Fast\\nfragile";
+    game.gm().Update_Spaceship_Showcase();
+    EXPECT_EQ(game.text_at("Description/Characteristics/Description"), "Fast\nfragile");
+}
+
+TEST(Picker, OpensWithTheClassColoursLaidOutAndTheSameButtonClosesIt) {
+    MenuGame game;
+    game.start();
+    auto& colours = classes(game)[0].Spaceships;
+    colours.resize(3);
+    colours[2].Color = "not a colour";
+
+    game.click("Canvas/Main/Color");
+    engine::SceneObject* panel = game.scene().find_path(picker);
+    ASSERT_TRUE(panel->active_self());
+    auto& layout = panel->get<engine::RectLayout>();
+    EXPECT_EQ(layout.size, engine::vec2(127.0f, 147.0f));
+    EXPECT_FLOAT_EQ(layout.anchored_position().x, 105.0f);
+    EXPECT_FLOAT_EQ(layout.anchored_position().y, 316.5f);
+    ASSERT_EQ(panel->children().size(), 3u);
+    const float ys[] = {-31.0f, -76.0f, -121.0f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::SceneObject* b = panel->children()[i];
+        EXPECT_EQ(b->name(), colours[i].Color);
+        auto& l = b->get<engine::RectLayout>();
+        EXPECT_EQ(l.size, engine::vec2(120.0f, 50.0f));
+        EXPECT_EQ(l.anchor_min, engine::vec2(0.5f, 1.0f));
+        EXPECT_FLOAT_EQ(l.anchored_position().y, ys[i]);
+        EXPECT_EQ(b->get<engine::Button>().bound().size(), 3u);  // sound, colour, redraw
+    }
+    EXPECT_EQ(panel->children()[1]->find_child("Background")->get<engine::Image>().color,
+              engine::parse_html_color(colours[1].Color).value());
+    EXPECT_EQ(panel->children()[2]->find_child("Background")->get<engine::Image>().color.a, 0.0f);
+
+    // A pick stores both colours and redraws the model at once.
+    game.click(picker + "/not a colour");
+    EXPECT_EQ(ship(game, 1), std::make_pair(0, 2));
+    EXPECT_EQ(ship(game, 2), std::make_pair(0, 0));
+    EXPECT_EQ(game.variant_of(*game.scene().find_by_tag("Model_Ship", engine::Search::active)), std::make_pair(0, 2));
+    EXPECT_EQ(game.clicks().back(), "Colour");
+
+    const std::vector<engine::SceneObject*> before = panel->children();
+    game.click("Canvas/Main/Color");
+    EXPECT_FALSE(panel->active_self());
+    EXPECT_EQ(panel->children(), before);  // closed, not rebuilt
+}
+
+TEST(Picker, ColoursFromTheEleventhOnOnlySoundAndRedraw) {
+    MenuGame game;
+    game.start();
+    auto& colours = classes(game)[0].Spaceships;
+    while (colours.size() < 12) colours.push_back(colours[colours.size() % 6]);
+    game.gm().Set_Spaceship_Color(3);
+    engine::SceneObject* panel = game.scene().find_path(picker);
+    game.gm().Update_Picker(*panel);
+    ASSERT_EQ(panel->children().size(), 12u);
+    EXPECT_EQ(panel->children()[9]->get<engine::Button>().bound().size(), 3u);
+    EXPECT_EQ(panel->children()[10]->get<engine::Button>().bound().size(), 2u);
+    EXPECT_EQ(panel->children()[11]->get<engine::Button>().bound().size(), 2u);
+    panel->children()[10]->get<engine::Button>().click();
+    EXPECT_EQ(ship(game, 1).second, 3);  // no colour handler: the choice stays
+}
+
+TEST(Picker, ChangingClassClosesThePickerOfTheOldClass) {
+    MenuGame game;
+    game.start();
+    game.click("Canvas/Main/Color");
+    ASSERT_TRUE(game.shown(picker));
+    game.click("Canvas/Main/Description/Next_Class");
+    EXPECT_FALSE(game.shown(picker));
+    EXPECT_EQ(game.text_at("Description/Model/Description"), classes(game)[1].Name);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+# Reliability: saves under failing disks and kills, damaged and absurd files, long runs.
+gd_add_test_suite(reliability_tests reliability game)
+
+# Saves one file until it is killed; the crash-safety test forks and kills it.
+add_executable(gd_save_loop ${CMAKE_CURRENT_LIST_DIR}/save_loop.cpp)
+target_include_directories(gd_save_loop PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(gd_save_loop PRIVATE engine)
+gd_apply_warnings(gd_save_loop)
+add_dependencies(reliability_tests gd_save_loop)
+
+target_sources(reliability_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/absurd_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/crash_safety_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/profile_save_faults_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scenario_save_faults_test.cpp
+)
+target_compile_definitions(reliability_tests PRIVATE GD_SAVE_LOOP="$<TARGET_FILE:gd_save_loop>")
+
+# Writes the random input of a soak run (scripts/soak).
+add_executable(gd_soak_script ${CMAKE_CURRENT_LIST_DIR}/soak_script.cpp)
+target_link_libraries(gd_soak_script PRIVATE engine)
+gd_apply_warnings(gd_soak_script)
+
+# Short versions of the long runs for every CI run: a few thousand frames of random play per
+# way into the game, and a quarter of a minute of fuzzing per reader (skipped without clang).
+add_test(NAME Reliability.SoakShort
+         COMMAND ${CMAKE_SOURCE_DIR}/scripts/soak 3000 --no-build --no-tsan --build-dir ${CMAKE_BINARY_DIR})
+set_tests_properties(Reliability.SoakShort PROPERTIES LABELS soak TIMEOUT 900)
+add_test(NAME Reliability.FuzzSmoke COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz 15)
+set_tests_properties(Reliability.FuzzSmoke PROPERTIES LABELS fuzz-smoke TIMEOUT 1500 SKIP_RETURN_CODE 77)
