@@ -15,13 +15,14 @@ namespace {
 // Trace dots live 6 s; 12 s of game clock leaves the crowd at its steady size for half the run.
 constexpr int frames = 720;
 
-// The high-water mark of the resident set in MB (10^6 bytes): the kernel's own count where there
-// is one.
-double peak_resident_mb() {
+// A line of /proc/self/status in MB (10^6 bytes): "VmHWM" is the high-water mark of the
+// resident set, "VmRSS" the resident set now. getrusage's peak where there is no such file.
+double status_mb(const char* key) {
     std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(key) + ":";
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) * 1024.0 / 1e6;
+        if (line.rfind(prefix, 0) == 0) return std::strtod(line.c_str() + prefix.size(), nullptr) * 1024.0 / 1e6;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // kibibytes on Linux
@@ -36,8 +37,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto shots = static_cast<std::size_t>(requested);
-    const double before = peak_resident_mb();
     bench::BattleField field;
+    // The start-up's own peak (the art is painted then), before the first shot.
+    const double opened = status_mb("VmHWM");
     std::size_t most_dots = 0;
     for (int i = 0; i < frames; ++i) {
         field.keep_in_flight(shots);
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
         if (field.trace_dots() > most_dots) most_dots = field.trace_dots();
     }
     std::printf("{\"shots\": %zu, \"frames\": %d, \"most_trace_dots\": %zu, \"objects\": %zu, "
-                "\"peak_rss_mb_at_start\": %.1f, \"peak_rss_mb\": %.1f}\n",
-                shots, frames, most_dots, field.scene().object_count(), before, peak_resident_mb());
+                "\"peak_rss_mb_when_opened\": %.1f, \"rss_mb_at_end\": %.1f, \"peak_rss_mb\": %.1f}\n",
+                shots, frames, most_dots, field.scene().object_count(), opened, status_mb("VmRSS"), status_mb("VmHWM"));
     return 0;
 }

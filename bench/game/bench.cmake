@@ -16,3 +16,9 @@ gd_apply_warnings(battle_memory)
 add_executable(battle_digest ${CMAKE_CURRENT_LIST_DIR}/battle_digest.cpp)
 target_link_libraries(battle_digest PRIVATE bench_harness)
 gd_apply_warnings(battle_digest)
+
+# The first start of a process, to the first frame of the main menu (scripts/bench runs it in
+# several fresh processes).
+add_executable(startup_time ${CMAKE_CURRENT_LIST_DIR}/startup_time.cpp)
+target_link_libraries(startup_time PRIVATE bench_harness)
+gd_apply_warnings(startup_time)

@@ -3,6 +3,7 @@
 add_library(bench_harness STATIC
     ${CMAKE_CURRENT_LIST_DIR}/battle_field.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_stats.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_run.cpp
 )
 target_include_directories(bench_harness PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(bench_harness PUBLIC game resources)

@@ -3,7 +3,9 @@
 // was there to run it, of draw_calls. Exit status 1 when a figure misses its target or was not
 // measured, 2 on bad input.
 //
-//     bench_table --bench A.json [--bench B.json …] --memory MEMORY.json [--draw-calls DRAWS.json]
+//     bench_table --bench A.json [--bench B.json …] --memory MEMORY.json --startup STARTUP.json
+//                 [--draw-calls DRAWS.json]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -97,17 +99,20 @@ int main(int argc, char** argv) {
     Results r;
     std::optional<json> memory = json::object();
     std::optional<json> draws = json::object();
+    std::optional<json> startup = json::object();
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (i + 1 >= argc || (flag != "--bench" && flag != "--memory" && flag != "--draw-calls")) {
+        if (i + 1 >= argc ||
+            (flag != "--bench" && flag != "--memory" && flag != "--draw-calls" && flag != "--startup")) {
             std::fprintf(stderr, "usage: bench_table --bench A.json [--bench B.json ...] --memory MEMORY.json "
-                                 "[--draw-calls DRAWS.json]\n");
+                                 "--startup STARTUP.json [--draw-calls DRAWS.json]\n");
             return 2;
         }
         std::optional<json> read = read_json(argv[++i]);
         if (!read) return 2;
         if (flag == "--bench") r.add(*read);
         else if (flag == "--memory") memory = std::move(read);
+        else if (flag == "--startup") startup = std::move(read);
         else draws = std::move(read);
     }
     auto memory_value = [&](const char* key) -> std::optional<double> {
@@ -119,6 +124,18 @@ int main(int argc, char** argv) {
         return (*draws)[key].get<double>();
     };
     const std::string no_counter = "not run (no display)";
+    // The median of the cold starts, each in a process of its own; only runs that reached the
+    // menu count.
+    auto cold_start = [&]() -> std::optional<double> {
+        std::vector<double> runs;
+        if (startup->contains("runs"))
+            for (const json& run : (*startup)["runs"])
+                if (run.value("reached_menu", false)) runs.push_back(run.value("wall_ms", 0.0));
+        if (runs.empty()) return std::nullopt;
+        std::sort(runs.begin(), runs.end());
+        const std::size_t n = runs.size();
+        return n % 2 == 1 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2.0;
+    };
 
     std::vector<Row> rows = {
         {"battle logic frame, median, S = 50", r.value("BM_BattleFrame/50/", "frame_median_ms"), "ms", 1.0},
@@ -135,8 +152,13 @@ int main(int argc, char** argv) {
         {"draw calls per frame, 10,000 trace dots", draw_value("dots_10000"), "", 64.0, no_counter},
         {"draw calls, 10,000 dots / 100 dots", ratio(draw_value("dots_10000"), draw_value("dots_100")), "x", 1.0, no_counter},
         {"draw calls per frame, full battle", draw_value("full_battle"), "", 64.0, no_counter},
-        {"headless start to first frame of \"Menu - Main\", median", r.value("BM_StartupToMenu", "median_ms"), "ms", 150.0},
+        {"headless start to first frame of \"Menu - Main\", first start of a process, median", cold_start(), "ms", 150.0},
+        {"  the same, a later start in the same process, median", r.value("BM_StartupToMenuAgain", "median_ms"), "ms",
+         std::nullopt},
         {"peak resident memory, full battle (S = 1000)", memory_value("peak_rss_mb"), "MB", 150.0},
+        {"  of which reached before the first shot (start-up and field)", memory_value("peak_rss_mb_when_opened"), "MB",
+         std::nullopt},
+        {"  resident at the end of the battle", memory_value("rss_mb_at_end"), "MB", std::nullopt},
         {"physics detection, 1000 moving spheres + 10 planets + box", r.time_ms("BM_PhysicsDetection/1000"), "ms", 1.0},
         {"tag lookup (all of a tag), 100,000 / 1,000 objects",
          ratio(r.time_ms("BM_FindAllByTag/100000"), r.time_ms("BM_FindAllByTag/1000")), "x", 2.0},
