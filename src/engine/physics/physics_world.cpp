@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/core/assert.hpp"
@@ -27,17 +28,67 @@ vec3 from_bullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Bullet's side of one registered volume. The volume points here through `native` and takes
-// itself out in its destructor, so `volume` never dangles.
+// itself out in its destructor, so `volume` never dangles. Both shapes live in the entry, so
+// that a detection finds a volume's shape where it finds the volume.
 struct VolumeEntry {
+    VolumeEntry() { box.setMargin(0.0f); }  // no margin: the extents are then the whole box
+
     CollisionVolume* volume = nullptr;
     ObjectId object;
     std::uint64_t order = 0;  // creation order of the object
-    std::size_t slot = 0;     // position in Impl::volumes
+    std::size_t place = 0;    // in the entry pool
     CollisionVolume::Shape kind = CollisionVolume::Shape::sphere;
-    std::unique_ptr<btConvexInternalShape> shape;
-    btCollisionObject bullet;
     bool in_world = false;
     bool makes_contacts = false;  // the filter it was added with
+    // The placement handed to Bullet at the last sync, for the pair tests that need no Bullet.
+    vec3 centre{0.0f};
+    vec3 extents{0.0f};  // a sphere's radius in x
+    quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    btVector3 aabb_min{0.0f, 0.0f, 0.0f};
+    btVector3 aabb_max{0.0f, 0.0f, 0.0f};
+    btCollisionObject bullet;
+    btSphereShape sphere{1.0f};
+    btBoxShape box{btVector3(1.0f, 1.0f, 1.0f)};
+
+    btConvexInternalShape& shape() {
+        return kind == CollisionVolume::Shape::sphere ? static_cast<btConvexInternalShape&>(sphere) : box;
+    }
+};
+
+// Volume entries in blocks that never move (Bullet keeps pointers into them), so that the entries
+// a detection walks lie together rather than among the game's other allocations. A freed place
+// goes to the next volume.
+class EntryPool {
+public:
+    VolumeEntry& make() {
+        if (m_free.empty()) {
+            m_blocks.push_back(std::make_unique<std::optional<VolumeEntry>[]>(block_size));
+            for (std::size_t i = block_size; i-- > 0;) m_free.push_back((m_blocks.size() - 1) * block_size + i);
+        }
+        const std::size_t at = m_free.back();
+        m_free.pop_back();
+        VolumeEntry& entry = slot(at).emplace();
+        entry.place = at;
+        return entry;
+    }
+    void release(const VolumeEntry& entry) {
+        const std::size_t at = entry.place;
+        slot(at).reset();
+        m_free.push_back(at);
+    }
+    template <class Visit>
+    void for_each(Visit&& visit) {
+        for (auto& block : m_blocks)
+            for (std::size_t i = 0; i < block_size; ++i)
+                if (block[i]) visit(*block[i]);
+    }
+
+private:
+    static constexpr std::size_t block_size = 256;
+    std::optional<VolumeEntry>& slot(std::size_t at) { return m_blocks[at / block_size][at % block_size]; }
+
+    std::vector<std::unique_ptr<std::optional<VolumeEntry>[]>> m_blocks;
+    std::vector<std::size_t> m_free;
 };
 
 // An overlapping pair of objects, the earlier-created object first.
@@ -56,6 +107,47 @@ struct Pair {
 };
 
 bool makes_contacts(const CollisionVolume& volume) { return (volume.layer & layers::pick_surface) == 0; }
+
+// Answers of the quick pair tests: only `unsure` pairs go to Bullet's own test.
+enum class Overlap { no, yes, unsure };
+
+// Placements this far from the origin go to Bullet whatever the quick tests say: up to here the
+// rounding of Bullet's single-precision arithmetic stays far below the tests' safety margins.
+constexpr double quick_test_reach = 4096.0;
+// The safety margin, relative to the size of the numbers involved. Bullet rounds to about 1e-7
+// of them; a pair this close to touching is left to Bullet.
+constexpr double quick_test_margin = 1e-5;
+
+double largest(vec3 v) { return std::max({std::abs(double(v.x)), std::abs(double(v.y)), std::abs(double(v.z))}); }
+
+// Two spheres, in double precision: clearly apart, clearly overlapping, or close enough to
+// touching that only Bullet's own arithmetic may decide.
+Overlap spheres_overlap(const VolumeEntry& a, const VolumeEntry& b) {
+    const double reach = std::max(largest(a.centre), largest(b.centre));
+    if (!(reach < quick_test_reach)) return Overlap::unsure;
+    const double dx = double(a.centre.x) - double(b.centre.x);
+    const double dy = double(a.centre.y) - double(b.centre.y);
+    const double dz = double(a.centre.z) - double(b.centre.z);
+    const double distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double touch = double(a.extents.x) + double(b.extents.x);
+    const double margin = quick_test_margin * (1.0 + reach + touch);
+    if (distance > touch + margin) return Overlap::no;
+    if (distance < touch - margin) return Overlap::yes;
+    return Overlap::unsure;
+}
+
+// A sphere whose centre lies clearly inside a box overlaps it (Bullet then measures a depth of
+// at least the radius). Anything else, the common case near the box's faces included, is Bullet's.
+Overlap sphere_in_box(const VolumeEntry& sphere, const VolumeEntry& box) {
+    const double reach = std::max({largest(sphere.centre), largest(box.centre), largest(box.extents)});
+    if (!(sphere.extents.x > 0.0f) || !(reach < quick_test_reach)) return Overlap::unsure;
+    const glm::dquat turn = glm::normalize(glm::dquat(box.rotation));
+    const glm::dvec3 local = glm::inverse(turn) * (glm::dvec3(sphere.centre) - glm::dvec3(box.centre));
+    const double margin = quick_test_margin * (1.0 + reach);
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(local[i]) < double(box.extents[i]) - margin)) return Overlap::unsure;
+    return Overlap::yes;
+}
 
 bool penetrates(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i)
@@ -93,11 +185,10 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
-    // Registration order; freed entries leave a null that the next sync compacts away.
-    std::vector<std::unique_ptr<VolumeEntry>> volumes;
+    EntryPool volumes;
     std::vector<RigidBody*> bodies;
-    bool volume_holes = false;
     bool body_holes = false;
+    btManifoldArray manifolds;  // of one pair, kept for its capacity
 
     // Pairs of the last and of this detection, sorted; swapped rather than rebuilt, so that a
     // step allocates nothing once they have grown.
@@ -117,15 +208,9 @@ struct PhysicsWorld::Impl {
 
     ~Impl() {
         // Volumes normally leave before the world does; any left must not outlive it inside Bullet.
-        for (auto& entry : volumes)
-            if (entry && entry->in_world) world.removeCollisionObject(&entry->bullet);
-    }
-
-    void compact_volumes() {
-        if (!volume_holes) return;
-        std::erase(volumes, nullptr);
-        for (std::size_t i = 0; i < volumes.size(); ++i) volumes[i]->slot = i;
-        volume_holes = false;
+        volumes.for_each([&](VolumeEntry& entry) {
+            if (entry.in_world) world.removeCollisionObject(&entry.bullet);
+        });
     }
 
     void leave_world(VolumeEntry& entry) {
@@ -133,19 +218,6 @@ struct PhysicsWorld::Impl {
         // Also drops the entry's broadphase pairs and their manifolds.
         world.removeCollisionObject(&entry.bullet);
         entry.in_world = false;
-    }
-
-    void rebuild_shape(VolumeEntry& entry, CollisionVolume::Shape kind) {
-        if (kind == CollisionVolume::Shape::sphere) {
-            entry.shape = std::make_unique<btSphereShape>(1.0f);
-        } else {
-            auto box = std::make_unique<btBoxShape>(btVector3(1.0f, 1.0f, 1.0f));
-            // No margin: the extents set below are then the whole box, even for thin boxes.
-            box->setMargin(0.0f);
-            entry.shape = std::move(box);
-        }
-        entry.kind = kind;
-        entry.bullet.setCollisionShape(entry.shape.get());
     }
 
     // Brings one volume's Bullet object up to date with its component and object: in or out of
@@ -161,7 +233,10 @@ struct PhysicsWorld::Impl {
         // when the object enters the broadphase: either change needs a fresh entry into the world.
         if (entry.in_world && (entry.kind != volume.shape || entry.makes_contacts != contacts_now))
             leave_world(entry);
-        if (!entry.shape || entry.kind != volume.shape) rebuild_shape(entry, volume.shape);
+        if (entry.kind != volume.shape || entry.bullet.getCollisionShape() == nullptr) {
+            entry.kind = volume.shape;
+            entry.bullet.setCollisionShape(&entry.shape());
+        }
 
         const SceneObject& object = volume.object();
         const glm::mat4 matrix = object.world_matrix();
@@ -178,33 +253,84 @@ struct PhysicsWorld::Impl {
             leave_world(entry);
             return;
         }
-        if (sphere) static_cast<btSphereShape&>(*entry.shape).setUnscaledRadius(extents.x);
-        else entry.shape->setImplicitShapeDimensions(to_bullet(extents));
+        if (sphere) entry.sphere.setUnscaledRadius(extents.x);
+        else entry.box.setImplicitShapeDimensions(to_bullet(extents));
         entry.bullet.setWorldTransform(
             btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), to_bullet(centre)));
-        if (!entry.in_world) {
+        entry.centre = centre;
+        entry.extents = extents;
+        entry.rotation = rotation;
+        const bool entered = !entry.in_world;
+        if (entered) {
             world.addCollisionObject(&entry.bullet, contacts_now ? contact_group : pick_only_group,
                                      contacts_now ? contact_group : 0);
             entry.in_world = true;
             entry.makes_contacts = contacts_now;
         }
+        update_aabb(entry, entered);
+    }
+
+    // The box Bullet's own update would give the broadphase (the shape's, widened by the contact
+    // threshold), handed over here while the entry is at hand rather than in a second walk over
+    // every object; and only when it changed, so that whatever stands still stays settled in the
+    // broadphase.
+    void update_aabb(VolumeEntry& entry, bool entered) {
+        btVector3 low, high;
+        entry.shape().getAabb(entry.bullet.getWorldTransform(), low, high);
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        low -= threshold;
+        high += threshold;
+        if (!entered && low == entry.aabb_min && high == entry.aabb_max) return;
+        entry.aabb_min = low;
+        entry.aabb_max = high;
+        broadphase.setAabb(entry.bullet.getBroadphaseHandle(), low, high, &dispatcher);
     }
 
     void sync_all() {
-        compact_volumes();
-        for (auto& entry : volumes) sync(*entry);
+        volumes.for_each([&](VolumeEntry& entry) { sync(entry); });
+    }
+
+    // Bullet's own test of one broadphase pair, on a manifold emptied first: a manifold keeps its
+    // points from the last detection, and after a large move such a stale point would read as an
+    // overlap that no longer exists.
+    bool bullet_overlap(btBroadphasePair& pair) {
+        if (pair.m_algorithm != nullptr) {
+            manifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
+        dispatcher.getNearCallback()(pair, dispatcher, world.getDispatchInfo());
+        if (pair.m_algorithm == nullptr) return false;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i)
+            if (penetrates(*manifolds[i])) return true;
+        return false;
+    }
+
+    // Nearly every pair is a shot inside the field's box, or two spheres clearly apart or
+    // together: those are answered here, and Bullet tests the rest. The quick tests leave every
+    // pair that Bullet's rounding could decide either way to Bullet, so the answers are Bullet's.
+    bool overlap(btBroadphasePair& pair, const VolumeEntry& a, const VolumeEntry& b) {
+        using Shape = CollisionVolume::Shape;
+        Overlap quick = Overlap::unsure;
+        if (a.kind == Shape::sphere && b.kind == Shape::sphere) quick = spheres_overlap(a, b);
+        else if (a.kind == Shape::sphere && b.kind == Shape::box) quick = sphere_in_box(a, b);
+        else if (a.kind == Shape::box && b.kind == Shape::sphere) quick = sphere_in_box(b, a);
+        if (quick != Overlap::unsure) return quick == Overlap::yes;
+        return bullet_overlap(pair);
     }
 
     void collect_pairs() {
         current.clear();
-        const int count = dispatcher.getNumManifolds();
-        for (int i = 0; i < count; ++i) {
-            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-            if (!penetrates(manifold)) continue;
-            const VolumeEntry* a = &entry_of(manifold.getBody0());
-            const VolumeEntry* b = &entry_of(manifold.getBody1());
+        btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            btBroadphasePair& pair = pairs[i];
+            const VolumeEntry* a = &entry_of(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+            const VolumeEntry* b = &entry_of(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
             // Two volumes of one object never touch each other.
             if (a->order == b->order) continue;
+            if (!overlap(pair, *a, *b)) continue;
             if (b->order < a->order) std::swap(a, b);
             current.push_back({a->order, b->order, a->object, b->object});
         }
@@ -243,22 +369,20 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::add_volume(CollisionVolume& volume) {
     ENGINE_ASSERT(volume.native == nullptr, "collision volume registered twice");
-    auto entry = std::make_unique<VolumeEntry>();
-    entry->volume = &volume;
-    entry->object = volume.object().id();
-    entry->order = volume.object().creation_order();
-    entry->slot = m_impl->volumes.size();
-    entry->bullet.setUserPointer(entry.get());
+    VolumeEntry& entry = m_impl->volumes.make();
+    entry.volume = &volume;
+    entry.object = volume.object().id();
+    entry.order = volume.object().creation_order();
+    entry.bullet.setUserPointer(&entry);
     // The handle travels with the Bullet object, for anyone reading Bullet's results directly.
-    entry->bullet.setUserIndex(static_cast<int>(entry->object.index));
-    entry->bullet.setUserIndex2(static_cast<int>(entry->object.generation));
+    entry.bullet.setUserIndex(static_cast<int>(entry.object.index));
+    entry.bullet.setUserIndex2(static_cast<int>(entry.object.generation));
     // Bullet's default static flag stays: it spares large volumes (the field's box, the pick
     // surface) the size check that Bullet applies to moving objects and that would switch them off.
-    entry->bullet.setCollisionFlags(entry->bullet.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    entry.bullet.setCollisionFlags(entry.bullet.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     // Nothing here ever sleeps: there is no dynamics world to wake it again.
-    entry->bullet.setActivationState(DISABLE_DEACTIVATION);
-    volume.native = entry.get();
-    m_impl->volumes.push_back(std::move(entry));
+    entry.bullet.setActivationState(DISABLE_DEACTIVATION);
+    volume.native = &entry;
 }
 
 void PhysicsWorld::remove_volume(CollisionVolume& volume) {
@@ -266,8 +390,7 @@ void PhysicsWorld::remove_volume(CollisionVolume& volume) {
     if (entry == nullptr) return;
     m_impl->leave_world(*entry);
     // The pairs it was in stay in the previous set, so the next detection reports their end.
-    m_impl->volumes[entry->slot].reset();
-    m_impl->volume_holes = true;
+    m_impl->volumes.release(*entry);
     volume.native = nullptr;
 }
 
@@ -305,11 +428,8 @@ void PhysicsWorld::integrate(float dt) {
 void PhysicsWorld::detect_contacts() {
     Impl& impl = *m_impl;
     impl.sync_all();
-    // A manifold keeps its points from the last detection; after a large move such a stale point
-    // would read as an overlap that no longer exists.
-    for (int i = 0; i < impl.dispatcher.getNumManifolds(); ++i)
-        impl.dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    impl.world.performDiscreteCollisionDetection();
+    // The boxes are in the broadphase already (sync_all); the pairs are tested in collect_pairs.
+    impl.world.computeOverlappingPairs();
     impl.collect_pairs();
     impl.diff_pairs();
 }
@@ -325,7 +445,6 @@ std::optional<RayHit> PhysicsWorld::ray_cast(vec3 origin, vec3 direction, float 
     // Rays are cast between detections (aiming, the editor): objects may have moved, grown or
     // been switched off since the last one.
     m_impl->sync_all();
-    m_impl->world.updateAabbs();
     const btVector3 from = to_bullet(origin);
     const btVector3 to = to_bullet(origin + direction / length * max_distance);
     LayerRayCallback callback(from, to, layer_mask);
