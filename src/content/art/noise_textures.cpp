@@ -230,12 +230,13 @@ engine::TexturePtr background(const BackgroundStyle& style, int width, int heigh
                                                style.deep.b + neb.b * amount, 1.0f};
             density[std::size_t(y) * cw + x] = amount;
         }
-    Canvas canvas(width, height);
+    // The stretched sky is the canvas itself: a second full-size float image would double the
+    // painting's memory for nothing.
+    Canvas canvas(width, height, upsample(coarse, cw, ch, width, height));
     ArtRandom dither_noise(style.seed + 7u);
-    const std::vector<Color> sky = upsample(coarse, cw, ch, width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            Color c = sky[std::size_t(y) * width + x];
+            const Color c = canvas.at(x, y);
             // A soft vignette keeps the eye on the middle of the field.
             float u = (static_cast<float>(x) / static_cast<float>(width) - 0.5f) * 2.0f;
             float v = (static_cast<float>(y) / static_cast<float>(height) - 0.5f) * 2.0f;
