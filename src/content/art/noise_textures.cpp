@@ -45,9 +45,9 @@ Color rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
 /// A colour ramp through evenly spaced stops.
 Color ramp(std::initializer_list<Color> stops, float t) {
-    std::vector<Color> s(stops);
-    t = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(s.size() - 1);
-    auto i = std::min(static_cast<std::size_t>(t), s.size() - 2);
+    const Color* s = stops.begin();
+    t = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(stops.size() - 1);
+    auto i = std::min(static_cast<std::size_t>(t), stops.size() - 2);
     return mix(s[i], s[i + 1], t - static_cast<float>(i));
 }
 
