@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ struct Texture {
     /// Paints `width × height × 4` bytes of RGBA pixels for a lazy texture.
     using Painter = std::function<std::vector<std::uint8_t>()>;
 
+    /// A texture of the given size, every pixel transparent black.
     static std::shared_ptr<Texture> make(std::string name, int width, int height) {
         auto t = std::make_shared<Texture>();
         t->name = std::move(name);
@@ -54,18 +56,20 @@ struct Texture {
     /// Paints the pixels now if they are still waiting for their painter; does nothing for a
     /// texture that was made whole. Safe to call from several threads at once.
     void ensure_painted() {
-        if (!m_pending) return;
+        if (painted()) return;
         std::call_once(m_pending->once, [this] {
             pixels = m_pending->painter();
             m_pending->painter = nullptr;  // frees what it captured
+            m_pending->done.store(true, std::memory_order_release);
         });
     }
 
-    /// False only for a lazy texture whose pixels have not been painted yet (ask on the thread
-    /// that paints, or after it is done).
-    bool painted() const { return !m_pending || !pixels.empty(); }
+    /// False only for a lazy texture whose pixels have not been painted yet.
+    bool painted() const { return !m_pending || m_pending->done.load(std::memory_order_acquire); }
 
+    /// Sets one pixel (a lazy texture is painted first, so that the edit lands on its picture).
     void set(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+        ensure_painted();
         std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
         pixels[i] = r;
         pixels[i + 1] = g;
@@ -78,6 +82,7 @@ private:
     // went to, so a texture moves but never copies.
     struct Pending {
         std::once_flag once;
+        std::atomic<bool> done{false};
         Painter painter;
     };
     std::unique_ptr<Pending> m_pending;
