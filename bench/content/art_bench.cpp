@@ -1,5 +1,8 @@
-// The whole art library must be ready in well under a second at start-up.
+// The art library must be ready in well under a second at start-up; its large textures are
+// painted later, by the first frame that shows them.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "content/art/art_library.hpp"
 #include "content/art/noise_textures.hpp"
@@ -23,5 +26,20 @@ void BM_OnePlanetSurface(benchmark::State& state) {
         benchmark::DoNotOptimize(content::art::planet_surface(content::art::PlanetSurface::rocky, 256, 128, 7));
 }
 BENCHMARK(BM_OnePlanetSurface)->Unit(benchmark::kMillisecond);
+
+// What the first frame of a battle paints: its background at full size and the planet surfaces.
+void BM_PaintABattlesTextures(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto library = std::make_unique<content::art::ArtLibrary>(content::art::build_art_library());
+        state.ResumeTiming();
+        library->backgrounds.front()->ensure_painted();
+        for (const auto& material : library->planet_materials) material->texture("_MainTex")->ensure_painted();
+        state.PauseTiming();
+        library.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PaintABattlesTextures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,7 +41,7 @@ ObjectTemplate locker() {
 
 engine::SoundClip clip(const engine::Resources& resources, const char* file) {
     std::optional<std::string_view> bytes = resources.find(file);
-    return bytes ? engine::SoundClip(file, *bytes) : engine::SoundClip();
+    return bytes ? engine::SoundClip::borrowed(file, *bytes) : engine::SoundClip();
 }
 
 void add_ship_classes(game::GameObjectsAllocator& catalogue) {

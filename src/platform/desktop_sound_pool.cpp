@@ -17,7 +17,7 @@ std::int32_t DesktopSoundPool::load(const std::string& packaged_file) {
     const std::int32_t sound = m_next_sound++;
     std::optional<std::string_view> bytes = m_services.resources.find(packaged_file);
     if (!bytes) m_services.log.warning("Sound pool: " + packaged_file + " is not packaged; it stays silent");
-    m_sounds[sound] = bytes ? engine::SoundClip(packaged_file, *bytes) : engine::SoundClip();
+    m_sounds[sound] = bytes ? engine::SoundClip::borrowed(packaged_file, *bytes) : engine::SoundClip();
     return sound;
 }
 

@@ -43,6 +43,7 @@ double difference(const engine::Texture& a, const engine::Texture& b) {
 TEST(ArtTextures, EveryTextureHasItsSizeAndAPicture) {
     for (const auto& t : art().textures()) {
         SCOPED_TRACE(t->name);
+        t->ensure_painted();
         ASSERT_GT(t->width, 0);
         ASSERT_GT(t->height, 0);
         ASSERT_EQ(t->pixels.size(), static_cast<std::size_t>(t->width) * t->height * 4);
@@ -56,6 +57,7 @@ TEST(ArtTextures, EveryTextureHasItsSizeAndAPicture) {
 TEST(ArtTextures, BackgroundsAreDarkAndEachDifferent) {
     const auto& backgrounds = art().backgrounds;
     ASSERT_GE(backgrounds.size(), 7u);
+    for (const auto& b : backgrounds) b->ensure_painted();
     for (std::size_t i = 0; i < backgrounds.size(); ++i) {
         SCOPED_TRACE(backgrounds[i]->name);
         EXPECT_EQ(backgrounds[i]->width, 1280);
@@ -77,8 +79,9 @@ TEST(ArtTextures, BackgroundsAreDarkAndEachDifferent) {
 TEST(ArtTextures, PlanetSurfacesWrapRoundWithoutASeam) {
     ASSERT_GE(art().planet_materials.size(), 4u);
     for (const auto& material : art().planet_materials) {
-        const auto& t = *material->texture("_MainTex");
+        auto& t = *material->texture("_MainTex");
         SCOPED_TRACE(t.name);
+        t.ensure_painted();
         EXPECT_TRUE(t.repeat);
         // The first and last columns meet on the sphere: they must be as alike as neighbours.
         auto column_gap = [&](int a, int b) {
@@ -98,9 +101,32 @@ TEST(ArtTextures, LibraryComesOutTheSameEveryTime) {
     auto a = art().textures();
     auto b = again.textures();
     ASSERT_EQ(a.size(), b.size());
+    // Painted in opposite orders: a lazy texture's pixels must not depend on what was painted before.
+    for (const auto& t : a) t->ensure_painted();
+    for (auto t = b.rbegin(); t != b.rend(); ++t) (*t)->ensure_painted();
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]->pixels, b[i]->pixels) << a[i]->name;
     auto ma = art().meshes();
     auto mb = again.meshes();
     ASSERT_EQ(ma.size(), mb.size());
     for (std::size_t i = 0; i < ma.size(); ++i) EXPECT_EQ(ma[i]->positions, mb[i]->positions) << ma[i]->name;
+}
+
+TEST(ArtTextures, LargeTexturesWaitUntilTheirPixelsAreNeeded) {
+    content::art::ArtLibrary library = content::art::build_art_library();
+    std::vector<engine::TexturePtr> lazy = library.backgrounds;
+    for (const auto& m : library.planet_materials) lazy.push_back(m->texture("_MainTex"));
+    for (const auto& t : lazy) {
+        SCOPED_TRACE(t->name);
+        EXPECT_FALSE(t->painted());
+        EXPECT_TRUE(t->pixels.empty());
+    }
+    // Painting one leaves the others waiting, and painting twice paints once.
+    engine::Texture& first = *lazy.front();
+    first.ensure_painted();
+    const std::vector<std::uint8_t> once = first.pixels;
+    first.ensure_painted();
+    EXPECT_TRUE(first.painted());
+    EXPECT_EQ(first.pixels, once);
+    EXPECT_EQ(once.size(), static_cast<std::size_t>(first.width) * first.height * 4);
+    for (std::size_t i = 1; i < lazy.size(); ++i) EXPECT_FALSE(lazy[i]->painted()) << lazy[i]->name;
 }

@@ -156,4 +156,10 @@ TEST(SoundAssets, ResourcesSearchEveryTableInOrder) {
     EXPECT_FALSE(r.find("Sounds/y.wav").has_value());
     EXPECT_FALSE(load_sound(r, "Sounds/y.wav"));
     EXPECT_FALSE(engine::Resources().find("Games").has_value());
+    // A built-in sound is read where it is embedded, not copied: the music is megabytes.
+    const engine::SoundClip clip = load_sound(r, "Sounds/x.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip.name(), "Sounds/x.wav");
+    EXPECT_EQ(static_cast<const void*>(clip.bytes().data()), static_cast<const void*>(other));
+    EXPECT_EQ(clip.bytes(), "other");
 }

@@ -93,6 +93,8 @@ GLuint Renderer::gpu_texture(const engine::TexturePtr& texture) {
     auto& entry = m_textures.touch(texture, m_frame);
     if (entry.version != texture->version) {
         entry.gpu.reset();
+        // A lazy texture is painted here, the first time a frame shows it.
+        texture->ensure_painted();
         auto uploaded = GpuTexture::upload(*texture);
         if (uploaded)
             entry.gpu = std::move(*uploaded);

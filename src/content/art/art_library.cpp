@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <set>
 
 #include "content/art/effect_meshes.hpp"
@@ -120,6 +119,9 @@ Model enemy_ship(const Shared& s) {
                       additive_material("Enemy_Flames", lighten(ember, 0.2f), s.flame));
 }
 
+constexpr int planet_surface_width = 512;
+constexpr int planet_surface_height = 256;
+
 void add_planets(ArtLibrary& lib) {
     MeshBuilder sphere;
     add_uv_sphere(sphere, 20.0f, 48, 24);
@@ -137,16 +139,16 @@ void add_planets(ArtLibrary& lib) {
         {PlanetSurface::lava, "Planet_Lava", 10.0f, vec3(0.12f, 0.03f, 0.0f)},
         {PlanetSurface::oceanic, "Planet_Ocean", 40.0f, vec3(0.0f)},
     }};
-    // Each surface depends only on its own seed, so they are painted side by side.
-    std::vector<std::future<engine::TexturePtr>> surfaces;
+    // Each surface depends only on its own kind and seed, so it can wait until a battle shows it.
     std::uint32_t seed = 0x91a7e7u;
-    for (const Entry& e : entries)
-        surfaces.push_back(std::async(std::launch::async, planet_surface, e.kind, 512, 256, seed++));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto texture = surfaces[i].get();
-        texture->name = entries[i].name;
-        lib.planet_materials.push_back(
-            lit_material(entries[i].name, {1, 1, 1, 1}, texture, entries[i].shininess, entries[i].emission));
+    for (const Entry& e : entries) {
+        auto texture = engine::Texture::make_lazy(e.name, planet_surface_width, planet_surface_height, true,
+                                                  [kind = e.kind, seed] {
+                                                      return std::move(planet_surface(kind, planet_surface_width,
+                                                                                      planet_surface_height, seed)->pixels);
+                                                  });
+        ++seed;
+        lib.planet_materials.push_back(lit_material(e.name, {1, 1, 1, 1}, texture, e.shininess, e.emission));
     }
     lib.planet.parts = {{"Surface", mesh, lib.planet_materials.front()}};
 }
@@ -156,8 +158,9 @@ void add_planets(ArtLibrary& lib) {
 constexpr int background_width = 1280;
 constexpr int background_height = 720;
 
-/// Starts painting the battle backgrounds, each on its own thread.
-std::vector<std::future<engine::TexturePtr>> start_backgrounds() {
+/// The battle backgrounds, each painted the first time a battle shows it: seven full-screen
+/// images are most of the art's painting time and memory, and a battle shows one.
+std::vector<engine::TexturePtr> backgrounds() {
     auto rgb = [](float r, float g, float b) { return Color{r, g, b, 1}; };
     const std::array<BackgroundStyle, 7> styles{{
         {"Background_Azure_Drift", rgb(0.008f, 0.014f, 0.04f), rgb(0.1f, 0.22f, 0.48f), rgb(0.32f, 0.16f, 0.5f), 0.55f, 5.0f, 11},
@@ -168,10 +171,12 @@ std::vector<std::future<engine::TexturePtr>> start_backgrounds() {
         {"Background_Twin_Nebula", rgb(0.016f, 0.01f, 0.032f), rgb(0.32f, 0.14f, 0.44f), rgb(0.46f, 0.2f, 0.08f), 0.6f, 4.0f, 67},
         {"Background_Mission_Deep", rgb(0.004f, 0.01f, 0.032f), rgb(0.08f, 0.15f, 0.34f), rgb(0.05f, 0.22f, 0.28f), 0.85f, 4.0f, 83},
     }};
-    std::vector<std::future<engine::TexturePtr>> painted;
+    std::vector<engine::TexturePtr> out;
     for (const BackgroundStyle& style : styles)
-        painted.push_back(std::async(std::launch::async, [style] { return background(style, background_width, background_height); }));
-    return painted;
+        out.push_back(engine::Texture::make_lazy(style.name, background_width, background_height, false, [style] {
+            return std::move(background(style, background_width, background_height)->pixels);
+        }));
+    return out;
 }
 
 PowerUpArt power_up(const char* name, PowerUpMeshes meshes, Color color, engine::MaterialPtr accents,
@@ -213,16 +218,13 @@ ExplosionArt explosion() {
 
 ArtLibrary build_art_library() {
     ArtLibrary lib;
-    // The big textures take most of the time and depend only on their own settings: they are
-    // painted side by side while the rest is built.
-    auto backgrounds = start_backgrounds();
     Shared shared;
     for (int k = 0; k < ship_color_count; ++k) lib.colors.push_back(color_art(k, shared));
     lib.ship_classes = ship_classes(shared);
     lib.enemy_ship = enemy_ship(shared);
     lib.computer_color_number = computer_color_number;
     add_planets(lib);
-    for (auto& b : backgrounds) lib.backgrounds.push_back(b.get());
+    lib.backgrounds = backgrounds();
     lib.explosion = explosion();
     add_power_ups(lib, shared);
     lib.life_icon = life_icon(48, 80);

@@ -77,7 +77,9 @@ struct LightingArt {
 };
 
 /// The game's look, made in code: meshes, materials and textures by purpose. Built once,
-/// deterministically (the same pixels and vertices every run), in well under a second.
+/// deterministically (the same pixels and vertices every run). The large textures (planet
+/// surfaces, backgrounds) are lazy: each is painted from its own seed the first time its pixels
+/// are needed (engine::Texture::ensure_painted), so the order of painting changes no pixel.
 struct ArtLibrary {
     /// Per colour number, as many as every class has (six).
     std::vector<ColorArt> colors;
@@ -96,10 +98,11 @@ struct ArtLibrary {
 
     /// The planet model: "Surface", a sphere of radius 20 with the first material.
     Model planet;
-    /// Planet surfaces, in catalogue order: rocky, icy, gas banded, lava, oceanic.
+    /// Planet surfaces, in catalogue order: rocky, icy, gas banded, lava, oceanic (lazy textures).
     std::vector<engine::MaterialPtr> planet_materials;
 
-    /// Battle backgrounds for the sky's "_DownTex"; entry 6 is the missions' calm deep blue.
+    /// Battle backgrounds for the sky's "_DownTex"; entry 6 is the missions' calm deep blue
+    /// (lazy textures).
     std::vector<engine::TexturePtr> backgrounds;
 
     ExplosionArt explosion;
@@ -119,7 +122,8 @@ struct ArtLibrary {
 
     LightingArt lighting;
 
-    /// Every mesh and every texture above, each once: for checks and for uploading ahead.
+    /// Every mesh and every texture above, each once: for checks and for uploading ahead (lazy
+    /// textures as they are, painted or not).
     std::vector<engine::MeshPtr> meshes() const;
     std::vector<engine::TexturePtr> textures() const;
 };

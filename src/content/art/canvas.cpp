@@ -17,7 +17,11 @@ void Canvas::over(engine::Color& base, engine::Color top) {
 engine::TexturePtr Canvas::texture(std::string name, bool repeat) const {
     auto t = engine::Texture::make(std::move(name), m_width, m_height);
     t->repeat = repeat;
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // Rounds half away from zero as lround does, without its call (the half is added exactly
+    // in double precision, and the value is never negative); it is a large share of painting.
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5);
+    };
     for (std::size_t i = 0; i < m_pixels.size(); ++i) {
         const engine::Color& c = m_pixels[i];
         t->pixels[i * 4] = byte(c.r);

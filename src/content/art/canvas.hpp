@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -16,6 +17,11 @@ namespace content::art {
 class Canvas {
 public:
     Canvas(int width, int height) : m_width(width), m_height(height), m_pixels(std::size_t(width) * height) {}
+    /// A canvas that starts as `pixels` (width × height, rows from the top), taken over without a copy.
+    Canvas(int width, int height, std::vector<engine::Color> pixels)
+        : m_width(width), m_height(height), m_pixels(std::move(pixels)) {
+        m_pixels.resize(std::size_t(width) * height);
+    }
 
     int width() const { return m_width; }
     int height() const { return m_height; }

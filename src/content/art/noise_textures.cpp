@@ -45,9 +45,9 @@ Color rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
 /// A colour ramp through evenly spaced stops.
 Color ramp(std::initializer_list<Color> stops, float t) {
-    std::vector<Color> s(stops);
-    t = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(s.size() - 1);
-    auto i = std::min(static_cast<std::size_t>(t), s.size() - 2);
+    const Color* s = stops.begin();
+    t = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(stops.size() - 1);
+    auto i = std::min(static_cast<std::size_t>(t), stops.size() - 2);
     return mix(s[i], s[i + 1], t - static_cast<float>(i));
 }
 
@@ -230,12 +230,13 @@ engine::TexturePtr background(const BackgroundStyle& style, int width, int heigh
                                                style.deep.b + neb.b * amount, 1.0f};
             density[std::size_t(y) * cw + x] = amount;
         }
-    Canvas canvas(width, height);
+    // The stretched sky is the canvas itself: a second full-size float image would double the
+    // painting's memory for nothing.
+    Canvas canvas(width, height, upsample(coarse, cw, ch, width, height));
     ArtRandom dither_noise(style.seed + 7u);
-    const std::vector<Color> sky = upsample(coarse, cw, ch, width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            Color c = sky[std::size_t(y) * width + x];
+            const Color c = canvas.at(x, y);
             // A soft vignette keeps the eye on the middle of the field.
             float u = (static_cast<float>(x) / static_cast<float>(width) - 0.5f) * 2.0f;
             float v = (static_cast<float>(y) / static_cast<float>(height) - 0.5f) * 2.0f;

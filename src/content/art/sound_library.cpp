@@ -7,7 +7,7 @@ namespace content::art {
 engine::SoundClip load_sound(const engine::Resources& resources, std::string_view file) {
     auto bytes = resources.find(file);
     if (!bytes) return {};
-    return engine::SoundClip(std::string(file), *bytes);
+    return engine::SoundClip::borrowed(std::string(file), *bytes);
 }
 
 }  // namespace content::art

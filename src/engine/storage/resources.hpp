@@ -25,12 +25,14 @@ class Resources {
 public:
     /// No resources at all.
     Resources() = default;
-    /// Reads from a table: the build's `embedded_resources`, or a fixture of a test.
+    /// Reads from a table: the build's `embedded_resources`, or a fixture of a test. Tables
+    /// are static data that live as long as the program.
     explicit Resources(const EmbeddedResource* table) : m_tables{table} {}
     /// Reads from several tables; the first table that has a name wins.
     explicit Resources(std::initializer_list<const EmbeddedResource*> tables) : m_tables(tables) {}
 
-    /// The bytes of a resource, or nothing when there is none of that name.
+    /// The bytes of a resource, or nothing when there is none of that name. They are the
+    /// table's own, which lives as long as the program: a view of them never dangles.
     std::optional<std::string_view> find(std::string_view name_or_file) const;
 
 private:

@@ -90,6 +90,22 @@ TEST_F(RendererTest, UploadsOnlyWhatChanged) {
     EXPECT_EQ(renderer->stats().uploads, 2);
 }
 
+TEST_F(RendererTest, PaintsALazyTextureOnceWhenAFrameFirstShowsIt) {
+    window_test::HeadlessDemo demo;
+    int paintings = 0;
+    auto sky = engine::Texture::make_lazy("Lazy_Sky", 64, 36, false, [&paintings] {
+        ++paintings;
+        return std::vector<std::uint8_t>(std::size_t(64) * 36 * 4, 200);
+    });
+    demo.engine.scene().render_settings().sky->set_texture("_DownTex", sky);
+    EXPECT_EQ(paintings, 0) << "showing it is what paints it";
+    draw(demo);
+    draw(demo);
+    EXPECT_EQ(paintings, 1);
+    EXPECT_TRUE(sky->painted());
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("Lazy_Sky"), std::string::npos) << line.text;
+}
+
 TEST_F(RendererTest, CopiesOfWhatIsGoneAreFreed) {
     renderer->set_cache_limits(20, 5);
     window_test::HeadlessDemo demo;
