@@ -100,6 +100,11 @@ void build_field(engine::Scene& scene) {
 
 void build_displays(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& score = widget(scene, canvas, "Score", vec2(0.5f, 1.0f), vec2(0.0f, -16.0f), vec2(220.0f, 70.0f));
+    // A dim pill behind the number keeps it readable over a bright planet near the top.
+    auto& plate = widget(scene, score, "Plate", vec2(0.5f), vec2(0.0f), vec2(112.0f, 60.0f)).add<engine::Image>();
+    plate.color = engine::Color{0.07f, 0.09f, 0.18f, 0.6f};
+    plate.corner_radius = 30.0f;
+    plate.raycast_target = false;
     SceneObject& score_label = widget(scene, score, "Puntuacion_label", vec2(0.5f), vec2(0.0f), vec2(220.0f, 70.0f));
     label(score_label, "", 22.0f);
     SceneObject& score_value = widget(scene, score_label, "Puntuacion_value", vec2(0.5f), vec2(0.0f), vec2(220.0f, 70.0f));

@@ -241,7 +241,10 @@ void Renderer::draw_sparks_beyond(float depth, const View& view) {
     if (end == m_sparks_drawn) return;
     const std::size_t first = m_sparks_drawn;
     m_sparks_drawn = end;
-    glEnable(GL_DEPTH_TEST);
+    // Sparks glow over the solid world: a shot bursts on a planet's surface, and half of its
+    // sparks would otherwise vanish inside the planet. What must cover a burst (the fog) is
+    // transparent and drawn after it, in depth order.
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
@@ -260,6 +263,7 @@ void Renderer::draw_sparks_beyond(float depth, const View& view) {
     ++m_stats.draw_calls;
     m_stats.particles += static_cast<int>(end - first);
     glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void Renderer::draw_text_meshes(const View& view, const engine::Screen& screen) {

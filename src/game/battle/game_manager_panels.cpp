@@ -10,6 +10,7 @@
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/battle_text.hpp"
+#include "game/battle/player_color.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 
 namespace game {
@@ -41,16 +42,6 @@ constexpr std::array new_game_images{
     "Scenario_Selector/Previous/Background",
     "Scenario_Selector/Next/Background",
 };
-
-/// The colour text of a player's chosen ship class and colour.
-std::string player_color(const AppManager* app, const GameObjectsAllocator* catalogue, int player) {
-    if (app == nullptr || catalogue == nullptr || catalogue->Spaceship_Classes.empty()) return {};
-    const ShipSettings& choice = player == 1 ? app->Settings.Ship_1_Settings : app->Settings.Ship_2_Settings;
-    const auto& classes = catalogue->Spaceship_Classes;
-    const auto& colours = classes[wrapped_index(choice.Spaceship_Class, classes.size())].Spaceships;
-    if (colours.empty()) return {};
-    return colours[wrapped_index(choice.Spaceship_Color, colours.size())].Color;
-}
 
 std::string button_path(int k) { return "Buttons/Button_" + std::to_string(k); }
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/core/color.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/battle/player_color.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 
 namespace game {
@@ -100,7 +102,11 @@ void GameManager::Generate_Live(engine::SceneObject& parent, std::int32_t k) {
     icon.set_local_scale(engine::vec3(1.0f));
     auto& image = icon.add<engine::Image>();
     image.raycast_target = false;
-    if (GameObjectsAllocator* catalogue = Game_Objects_Allocator.get()) image.texture = catalogue->Live;
+    GameObjectsAllocator* catalogue = Game_Objects_Allocator.get();
+    if (catalogue != nullptr) image.texture = catalogue->Live;
+    // Each row wears its player's ship colour, so that a glance tells whose lives they are.
+    const int player = parent.name() == "Lives_Counter_2" ? 2 : 1;
+    if (auto colour = engine::parse_html_color(player_color(App_Manager.get(), catalogue, player))) image.color = *colour;
 }
 
 void GameManager::Spawn_Power_Up(std::int32_t type_index) {

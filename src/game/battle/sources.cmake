@@ -8,4 +8,5 @@ target_sources(game PRIVATE
     src/game/battle/game_manager_navigation.cpp
     src/game/battle/game_manager_panels.cpp
     src/game/battle/game_manager_scoring.cpp
+    src/game/battle/player_color.cpp
 )

@@ -115,6 +115,11 @@ void build_field(engine::Scene& scene, const DemoSettings& settings) {
     auto& hidden_burst = hidden.add<engine::ParticleBurst>(burst);
     hidden_burst.speed = 4.0f;
 
+    // One on the big planet's rim, as a shot bursts on a planet: half of its sparks fly into it.
+    engine::SceneObject& rim = scene.create("Rim Explosion");
+    rim.set_position(vec3(-12.0f, 0.0f, 11.0f));
+    rim.add<engine::ParticleBurst>(burst).speed = 1.5f;
+
     engine::SceneObject& title = scene.create("Banner");
     title.set_position(vec3(2.0f, 6.0f, 23.0f));
     auto& text = title.add<engine::TextMesh>();

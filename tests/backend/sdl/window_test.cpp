@@ -115,6 +115,10 @@ void expect_demo_picture(const Picture& picture, HeadlessDemo& layout) {
     // The explosion glows.
     engine::vec2 blast = layout.on_screen(engine::vec3(2.0f, 3.0f, -17.0f));
     EXPECT_GT(picture.count({blast.x - 60, blast.y - 60, 120, 120}, [](Rgb c) { return c.sum() > 500; }), 40);
+    // A burst on a planet's rim glows over the planet too, just inside its outline.
+    engine::vec2 inside = layout.on_screen(engine::vec3(-12.6f, 0.0f, 10.8f));
+    EXPECT_GT(picture.count({inside.x, inside.y, 1.2f * ppu, 0.8f * ppu}, [](Rgb c) { return c.sum() > 600; }), 20)
+        << "the planet hides the half of the burst that lies inside its outline";
 }
 
 TEST(Window, TheScreenshotShowsTheDemoSceneAsLaidOut) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/color.hpp"
@@ -159,12 +161,22 @@ TEST(BattleFlow, TrainingRoundAgainstAMotionlessComputerOnASavedScenario) {
     EXPECT_FALSE(game.gm().Difficulty_Deactivate->active_self());
 }
 
-/// Local x of each life icon under a lives counter, in child order.
-std::vector<float> icon_positions(BattleGame& game, const std::string& counter) {
-    std::vector<float> xs;
+/// What `of` reads from each life icon under a lives counter that stays past this frame, in
+/// child order.
+template <typename Of>
+auto icons(BattleGame& game, const std::string& counter, Of of) {
+    std::vector<decltype(of(std::declval<engine::SceneObject&>()))> out;
     for (engine::SceneObject* icon : game.scene().find_by_name(counter)->children())
-        if (!icon->doomed()) xs.push_back(icon->local_position().x);
-    return xs;
+        if (!icon->doomed()) out.push_back(of(*icon));
+    return out;
+}
+
+std::vector<float> icon_positions(BattleGame& game, const std::string& counter) {
+    return icons(game, counter, [](engine::SceneObject& icon) { return icon.local_position().x; });
+}
+
+std::vector<engine::Color> icon_colours(BattleGame& game, const std::string& counter) {
+    return icons(game, counter, [](engine::SceneObject& icon) { return icon.get<engine::Image>().color; });
 }
 
 TEST(BattleFlow, TwoPlayerRoundsPassTheTurnAtEachShotAndEndInANewMatch) {
@@ -175,6 +187,10 @@ TEST(BattleFlow, TwoPlayerRoundsPassTheTurnAtEachShotAndEndInANewMatch) {
     game.step();
     EXPECT_EQ(icon_positions(game, "Lives_Counter_1"), (std::vector<float>{30, 70, 110}));
     EXPECT_EQ(icon_positions(game, "Lives_Counter_2"), (std::vector<float>{30, 70, 110}));
+    // Each row wears its player's ship colour.
+    ASSERT_NE(player_colour(game, 1), player_colour(game, 2));
+    EXPECT_EQ(icon_colours(game, "Lives_Counter_1"), std::vector<engine::Color>(3, player_colour(game, 1)));
+    EXPECT_EQ(icon_colours(game, "Lives_Counter_2"), std::vector<engine::Color>(3, player_colour(game, 2)));
     EXPECT_FALSE(game.scene().find_by_name("Score")->active_self());
     EXPECT_EQ(game.gm().Player_Turn, 1);
 
@@ -212,7 +228,9 @@ TEST(BattleFlow, TwoPlayerRoundsPassTheTurnAtEachShotAndEndInANewMatch) {
         EXPECT_EQ(window_colour(game), player_colour(game, 1));
         EXPECT_EQ((*game.gm().Lives_Remaing)[1], 3 - round);
         game.step();
-        EXPECT_EQ(icon_positions(game, "Lives_Counter_2").size(), static_cast<std::size_t>(3 - round));
+        EXPECT_EQ(icon_colours(game, "Lives_Counter_2"),
+                  std::vector<engine::Color>(static_cast<std::size_t>(3 - round), player_colour(game, 2)));
+        EXPECT_EQ(icon_colours(game, "Lives_Counter_1"), std::vector<engine::Color>(3, player_colour(game, 1)));
         if (round < 3) {
             EXPECT_EQ(panel_label(game, 3), game::localized("New_layout"));
             EXPECT_TRUE(panel_button(game, 2).interactable);
