@@ -125,8 +125,7 @@ void Renderer::build_groups(const View& view) {
         bursts.emplace_back(glm::dot(burst->object().position() - view.position, view.forward), burst);
     std::stable_sort(bursts.begin(), bursts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [depth, burst] : bursts) {
-        // Game-clock time: a paused game freezes its explosions.
-        burst_sparks(*burst, burst->object().position(), burst->services().clock.time() - burst->birth_time, m_sparks);
+        burst_sparks(*burst, burst->object().position(), burst->age(burst->services().clock), m_sparks);
         m_burst_sparks.push_back(BurstSparks{depth, m_sparks.size()});
     }
 }

@@ -208,9 +208,11 @@ ExplosionArt explosion() {
         return b;
     };
     // A white-hot flash that barely moves, fast sparks, and slow embers that outlast them.
-    return {{{"Flash", burst(8, 1.2f, 0.28f, 2.6f, {1.0f, 1.0f, 0.9f, 1.0f}, {1.0f, 0.55f, 0.2f, 0.0f})},
-             {"Sparks", burst(56, 11.0f, 0.75f, 0.55f, {1.0f, 0.92f, 0.6f, 1.0f}, {1.0f, 0.3f, 0.06f, 0.0f})},
-             {"Embers", burst(24, 4.0f, 1.1f, 0.35f, {1.0f, 0.6f, 0.2f, 1.0f}, {0.6f, 0.1f, 0.05f, 0.0f})}},
+    // Sized so that the burst reads across the whole field from the battle camera, about twice a
+    // ship's width at its widest.
+    return {{{"Flash", burst(10, 2.0f, 0.35f, 5.0f, {1.0f, 1.0f, 0.9f, 1.0f}, {1.0f, 0.55f, 0.2f, 0.0f})},
+             {"Sparks", burst(80, 16.0f, 0.8f, 0.8f, {1.0f, 0.92f, 0.6f, 1.0f}, {1.0f, 0.3f, 0.06f, 0.0f})},
+             {"Embers", burst(36, 6.0f, 1.1f, 0.5f, {1.0f, 0.6f, 0.2f, 1.0f}, {0.6f, 0.1f, 0.05f, 0.0f})}},
             1.2f};
 }
 

@@ -7,13 +7,13 @@ namespace engine {
 
 void ParticleBurst::on_create() {
     seed = services().random.next_u32();
-    birth_time = services().clock.time();
+    birth_frame = services().clock.frame();
 }
 
 void ParticleBurst::dump_fields(Json& out) const {
     out["count"] = count;
     out["lifetime"] = lifetime;
-    out["birth_time"] = birth_time;
+    out["birth_frame"] = birth_frame;
 }
 
 }  // namespace engine

@@ -2,14 +2,19 @@
 
 #include <cstdint>
 
+#include "engine/core/clock.hpp"
 #include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
 
 /// A burst of glowing particles from its object's position: `count` sparks fly out at up to
-/// `speed` and fade over `lifetime` seconds of game clock. Drawn as a pure function of its age,
-/// so it needs no per-frame work.
+/// `speed` and fade over `lifetime` seconds. Drawn as a pure function of its age, so it needs no
+/// per-frame work.
+///
+/// The age counts frames, not game-clock time, so that a burst plays out while the game is
+/// paused: the hit that ends a round opens the end-of-match panel (time scale 0) in its own
+/// frame, and a burst frozen in its first flash would hang behind the panel as a blank disc.
 class ParticleBurst final : public ComponentOf<ParticleBurst> {
 public:
     int count = 48;
@@ -20,8 +25,11 @@ public:
     Color end_color{1.0f, 0.2f, 0.05f, 0.0f};
     /// Seed of the sparks' directions, drawn from the game's random source at creation.
     std::uint32_t seed = 0;
-    /// Game-clock time at creation.
-    float birth_time = 0.0f;
+    /// Frame of creation.
+    std::uint64_t birth_frame = 0;
+
+    /// Seconds since creation, in frames of real time.
+    float age(const Clock& clock) const { return static_cast<float>(clock.frame() - birth_frame) * frame_time; }
 
     void on_create() override;
     void dump_fields(Json& out) const override;

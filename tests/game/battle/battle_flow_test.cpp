@@ -10,6 +10,7 @@
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/color.hpp"
 #include "engine/json/json.hpp"
+#include "engine/render/particle_burst.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/battle_text.hpp"
@@ -90,6 +91,15 @@ TEST(BattleFlow, MissionWonShowsVictoryInPlayerOneColourAndStoresProgressAtOnce)
     EXPECT_EQ(panel_label(game, 3), game::localized("Next_level"));
     EXPECT_EQ((*game.gm().Lives_Remaing)[1], 2);
     EXPECT_EQ(game.text_at("Score/Puntuacion_label/Puntuacion_value"), "1");
+
+    // The hit's explosion plays out behind the panel, though the game clock stands still.
+    std::vector<const engine::ParticleBurst*> bursts;
+    for (const engine::SceneObject* object : game.scene().objects())
+        if (const auto* burst = object->find<engine::ParticleBurst>()) bursts.push_back(burst);
+    ASSERT_FALSE(bursts.empty()) << "no explosion where the computer's ship was";
+    const float age_at_hit = bursts.front()->age(game.services().clock);
+    game.step(30);
+    EXPECT_FLOAT_EQ(bursts.front()->age(game.services().clock), age_at_hit + 30 * engine::frame_time);
 
     // "Next_level" opens mission 2.
     game.script("1 click " + window + "Buttons/Button_3\n");
