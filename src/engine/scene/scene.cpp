@@ -59,6 +59,7 @@ SceneObject& Scene::build_from(const TemplateNode& node, SceneObject* parent, st
         copy->m_object = &object;
         Component& c = *copy;
         object.m_components.push_back(std::move(copy));
+        ++object.m_component_changes;
         register_component(c);
         created.push_back(&c);
     }

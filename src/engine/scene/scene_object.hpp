@@ -117,6 +117,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     /// Changes whenever a component is freed, so that Ref can tell a stale component pointer.
     std::uint32_t component_epoch() const { return m_component_epoch; }
+    /// Changes whenever a component is added to this object or marked for removal: until it
+    /// changes, find<T>() gives the component it gave before, so a caller may keep that.
+    std::uint32_t component_changes() const { return m_component_changes; }
 
 private:
     friend class Scene;
@@ -147,6 +150,7 @@ private:
     std::vector<SceneObject*> m_children;  // borrowed, in hierarchy order
     std::vector<std::unique_ptr<Component>> m_components;
     std::uint32_t m_component_epoch = 0;
+    std::uint32_t m_component_changes = 0;
 };
 
 }  // namespace engine
