@@ -75,6 +75,8 @@ engine::ObjectTemplate shot_template(int color_number) {
 
 engine::ObjectTemplate trace_template(int color_number) {
     engine::TemplateNode root("Trace");
+    // Tagged from the start: every dot is, as soon as a shot drops it.
+    root.tag = "Trace";
     root.add<game::GO_Trace>().Lifetime = battle_tuning::trace_lifetime;
     art::add_model(root, colour_art(color_number).trace);
     return engine::ObjectTemplate(std::move(root));

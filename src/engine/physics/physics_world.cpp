@@ -106,6 +106,15 @@ struct Pair {
     }
 };
 
+// How many entries (or bodies) ahead a walk asks for the memory of an object, and twice as many
+// for its component.
+constexpr std::size_t prefetch_distance = 4;
+
+void prefetch_object(const SceneObject& object) {
+    __builtin_prefetch(&object);
+    __builtin_prefetch(reinterpret_cast<const char*>(&object) + 64);
+}
+
 bool makes_contacts(const CollisionVolume& volume) { return (volume.layer & layers::pick_surface) == 0; }
 
 // Answers of the quick pair tests: only `unsure` pairs go to Bullet's own test.
@@ -186,6 +195,7 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
     EntryPool volumes;
+    std::vector<VolumeEntry*> live_entries;  // the walk of sync_all, kept between frames
     std::vector<RigidBody*> bodies;
     bool body_holes = false;
     btManifoldArray manifolds;  // of one pair, kept for its capacity
@@ -287,7 +297,16 @@ struct PhysicsWorld::Impl {
     }
 
     void sync_all() {
-        volumes.for_each([&](VolumeEntry& entry) { sync(entry); });
+        // The volumes and their objects lie scattered over the heap: the walk asks for the
+        // memory of those a few entries ahead while it syncs this one.
+        live_entries.clear();
+        volumes.for_each([&](VolumeEntry& entry) { live_entries.push_back(&entry); });
+        const std::size_t count = live_entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 2 * prefetch_distance < count) __builtin_prefetch(live_entries[i + 2 * prefetch_distance]->volume);
+            if (i + prefetch_distance < count) prefetch_object(live_entries[i + prefetch_distance]->volume->object());
+            sync(*live_entries[i]);
+        }
     }
 
     // Bullet's own test of one broadphase pair, on a manifold emptied first: a manifold keeps its
@@ -414,7 +433,11 @@ void PhysicsWorld::integrate(float dt) {
         for (std::size_t i = 0; i < m_impl->bodies.size(); ++i) m_impl->bodies[i]->m_slot = i;
         m_impl->body_holes = false;
     }
-    for (RigidBody* body : m_impl->bodies) {
+    const std::vector<RigidBody*>& bodies = m_impl->bodies;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (i + 2 * prefetch_distance < bodies.size()) __builtin_prefetch(bodies[i + 2 * prefetch_distance]);
+        if (i + prefetch_distance < bodies.size()) prefetch_object(bodies[i + prefetch_distance]->object());
+        RigidBody* body = bodies[i];
         if (!body->live()) continue;
         SceneObject& object = body->object();
         if (body->velocity != vec3(0.0f)) object.set_position(object.position() + body->velocity * dt);

@@ -21,7 +21,7 @@ Scene::~Scene() {
 
 // --- objects -----------------------------------------------------------------------------------
 
-SceneObject& Scene::allocate(std::string name) {
+SceneObject& Scene::allocate(std::string name, const std::string* tag) {
     std::uint32_t index;
     if (!m_free_slots.empty()) {
         index = m_free_slots.back();
@@ -35,6 +35,8 @@ SceneObject& Scene::allocate(std::string name) {
     slot.object.reset(new SceneObject(*this, id, m_next_sequence++, std::move(name)));
     ++m_live_count;
     SceneObject& object = *slot.object;
+    // A template's tag goes straight into the index, rather than through "Untagged" first.
+    if (tag != nullptr) object.m_tag = *tag;
     m_by_name.insert(object.m_name, object);
     m_by_tag.insert(object.m_tag, object);
     return object;
@@ -47,8 +49,7 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Scene::build_from(const TemplateNode& node, SceneObject* parent, std::vector<Component*>& created) {
-    SceneObject& object = allocate(node.name);
-    object.set_tag(node.tag);
+    SceneObject& object = allocate(node.name, &node.tag);
     object.m_active = node.active;
     object.m_local_position = node.local_position;
     object.m_local_rotation = node.local_rotation;
@@ -59,6 +60,7 @@ SceneObject& Scene::build_from(const TemplateNode& node, SceneObject* parent, st
         copy->m_object = &object;
         Component& c = *copy;
         object.m_components.push_back(std::move(copy));
+        ++object.m_component_changes;
         register_component(c);
         created.push_back(&c);
     }
@@ -251,6 +253,10 @@ float microseconds(WallClock::time_point from, WallClock::time_point to) {
     return std::chrono::duration<float, std::micro>(to - from).count();
 }
 
+// How many frame steps ahead the walk asks for the memory of a component's object (and twice as
+// many for the component itself).
+constexpr std::size_t prefetch_distance = 4;
+
 bool may_step(const Component& c) {
     return !c.removed() && c.enabled() && !c.object().doomed() && c.object().active_in_hierarchy();
 }
@@ -310,6 +316,14 @@ void Scene::run_frame_steps() {
     // nothing.
     const std::size_t count = m_steppers.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The components and their objects are scattered over the heap: asking for the ones a
+        // few steps ahead now lets their memory arrive while this one runs.
+        if (i + 2 * prefetch_distance < count) __builtin_prefetch(m_steppers[i + 2 * prefetch_distance]);
+        if (i + prefetch_distance < count)
+            if (const Component* ahead = m_steppers[i + prefetch_distance]) {
+                __builtin_prefetch(ahead->m_object);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead->m_object) + 64);
+            }
         Component* c = m_steppers[i];
         if (c == nullptr || !c->m_started || !may_step(*c)) continue;
         if (c->m_timing_slot < 0) {

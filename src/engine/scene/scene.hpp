@@ -107,7 +107,7 @@ private:
         std::uint32_t generation = 1;
     };
 
-    SceneObject& allocate(std::string name);
+    SceneObject& allocate(std::string name, const std::string* tag = nullptr);
     SceneObject& build_from(const TemplateNode& node, SceneObject* parent,
                             std::vector<Component*>& created);
     void register_component(Component& component);

@@ -96,6 +96,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->m_object = this;
     Component& c = *component;
     m_components.push_back(std::move(component));
+    ++m_component_changes;
     m_scene->register_component(c);
     c.on_create();
 }
@@ -103,6 +104,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
 void SceneObject::remove(Component& component) {
     if (component.m_removed) return;
     component.m_removed = true;
+    ++m_component_changes;
     m_scene->component_removed(*this);
 }
 

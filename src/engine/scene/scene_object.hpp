@@ -117,6 +117,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     /// Changes whenever a component is freed, so that Ref can tell a stale component pointer.
     std::uint32_t component_epoch() const { return m_component_epoch; }
+    /// Changes whenever a component is added to this object or marked for removal: until it
+    /// changes, find<T>() gives the component it gave before, so a caller may keep that.
+    std::uint32_t component_changes() const { return m_component_changes; }
 
 private:
     friend class Scene;
@@ -132,21 +135,25 @@ private:
         for (SceneObject* child : m_children) child->collect_in_children<T>(out, include_inactive);
     }
 
+    // What the frame reads of an object (its scene, flags, parent chain, transform, component
+    // list) comes first, within its first two cache lines; names, tags and children are read
+    // seldom.
     Scene* m_scene;
-    ObjectId m_id;
-    std::uint64_t m_sequence;  // creation order
-    std::string m_name;
-    std::string m_tag = "Untagged";
+    SceneObject* m_parent = nullptr;  // borrowed: the Scene owns every object
+    vec3 m_local_position{0.0f};
     bool m_active = true;
     bool m_doomed = false;
     bool m_persistent = false;
-    vec3 m_local_position{0.0f};
     quat m_local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 m_local_scale{1.0f};
-    SceneObject* m_parent = nullptr;      // borrowed: the Scene owns every object
-    std::vector<SceneObject*> m_children;  // borrowed, in hierarchy order
-    std::vector<std::unique_ptr<Component>> m_components;
+    ObjectId m_id;
     std::uint32_t m_component_epoch = 0;
+    std::uint32_t m_component_changes = 0;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::uint64_t m_sequence;  // creation order
+    std::vector<SceneObject*> m_children;  // borrowed, in hierarchy order
+    std::string m_name;
+    std::string m_tag = "Untagged";
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void GO_Bullet_Plasma::on_frame() {
 
     Gravity_Acceleration();
 
-    auto* body = object().find<engine::RigidBody>();
+    engine::RigidBody* body = this->body();
     if (body != nullptr) body->velocity = Speed;
 
     // The counter counts frames: a dot in the first frame of flight, then one every
@@ -73,6 +73,16 @@ void GO_Bullet_Plasma::on_frame() {
             }
         }
     }
+}
+
+engine::RigidBody* GO_Bullet_Plasma::body() {
+    const engine::SceneObject& self = object();
+    if (!m_body.known || m_body.changes != self.component_changes()) {
+        m_body.body = self.find<engine::RigidBody>();
+        m_body.changes = self.component_changes();
+        m_body.known = true;
+    }
+    return m_body.body;
 }
 
 void GO_Bullet_Plasma::Gravity_Acceleration() {

@@ -7,6 +7,10 @@
 #include "engine/scene/object_template.hpp"
 #include "engine/scene/ref.hpp"
 
+namespace engine {
+class RigidBody;
+}
+
 namespace game {
 
 class AppManager;
@@ -41,11 +45,28 @@ public:
 private:
     void Gravity_Acceleration();
     void Destroy_On_Contact(engine::SceneObject& other);
+    engine::RigidBody* body();
 
     float Next_Trace_Spawn_Time = 0.0f;
     engine::Ref<AppManager> App_Manager;
     engine::Ref<GameManager> Game_Manager;
     engine::Ref<GameObjectsAllocator> Game_Objects_Allocator;
+    // The shot's own body, found again only when the object's components change: looking it up
+    // every frame reads the component list and the body itself from memory before the frame can
+    // go on, for every shot.
+    // A copy (a clone of the shot) starts with nothing known: it belongs to another object.
+    struct BodyCache {
+        engine::RigidBody* body = nullptr;
+        std::uint32_t changes = 0;
+        bool known = false;
+        BodyCache() = default;
+        BodyCache(const BodyCache&) {}
+        BodyCache& operator=(const BodyCache&) {
+            known = false;
+            return *this;
+        }
+    };
+    BodyCache m_body;
 };
 
 /// One trace dot: removes itself `Lifetime` seconds of game clock after it starts.

@@ -65,6 +65,11 @@ void FogOfWarManager::take_alphas_into_slots() {
             m_cell_darkest[cell] = std::max(m_cell_darkest[cell], m_slot_alpha[k]);
         }
     });
+    m_block_darkest.assign(m_grid.block_count(), 0.0f);
+    for (std::size_t cell = 0; cell < m_cell_darkest.size(); ++cell) {
+        float& darkest = m_block_darkest[m_grid.block_of(cell)];
+        darkest = std::max(darkest, m_cell_darkest[cell]);
+    }
 }
 
 void FogOfWarManager::on_frame() {
@@ -88,45 +93,74 @@ void FogOfWarManager::on_frame() {
     // fired it.
     const bool every_shot = (app != nullptr ? app->Actual_Level : 0) == two_players;
     // ChangeAlpha makes and removes no objects, so the shots are walked in the scene's index.
+    // Each visit only ever lowers alphas towards the nearest pass, so the order of the visits
+    // does not change the fog; visiting the shots by where they are, rather than in the order
+    // they were fired, keeps the part of the fog that one visit reads at hand for the next.
+    m_visits.clear();
+    engine::SceneObject* last = nullptr;
     scene().for_each_with_tag("Bullet_Plasma", [&](engine::SceneObject& shot) {
         if (!every_shot) {
             const GO_Bullet_Plasma* plasma = shot.find<GO_Bullet_Plasma>();
             if (plasma == nullptr || plasma->Shooting_Player != 1) return;
         }
-        ChangeAlpha(shot, shot_radius);
+        const engine::vec3 at = shot.position();
+        const auto order = static_cast<std::uint32_t>(m_visits.size());
+        m_visits.push_back(Visit{static_cast<std::uint32_t>(m_grid.block_at(engine::vec2(at.x, at.z))), order, at});
+        last = &shot;
     });
+    if (last == nullptr) return;
+    std::sort(m_visits.begin(), m_visits.end(),
+              [](const Visit& a, const Visit& b) { return a.block != b.block ? a.block < b.block : a.order < b.order; });
+    const auto last_order = static_cast<std::uint32_t>(m_visits.size() - 1);
+    for (const Visit& visit : m_visits) {
+        const std::size_t visited = uncover(visit.at, shot_radius);
+        if (visit.order == last_order) m_last_visited = visited;
+    }
+    m_player = last;
 }
 
 void FogOfWarManager::ChangeAlpha(engine::SceneObject& object, float radius) {
     m_player = &object;
-    const engine::vec3 p = object.position();
+    m_last_visited = uncover(object.position(), radius);
+}
+
+std::size_t FogOfWarManager::uncover(engine::vec3 p, float radius) {
     const float r2 = radius * radius;
     std::vector<engine::Color>& colors = m_mesh->edit_colors();
     std::size_t visited = 0;
+    const engine::vec2 centre(p.x, p.z);
     // Only the vertices in the grid cells that meet the circle can change, and the test is the
-    // same as for a visit of every vertex, so the result is too.
-    m_grid.for_each_cell_near(engine::vec2(p.x, p.z), radius,
-                              [&](std::size_t cell, float nearest_d2, std::uint32_t first, std::uint32_t last) {
-        // No vertex of the cell is nearer than nearest_d2, so none would get an alpha below
-        // nearest_d2 / r2: a cell with nothing darker than that stays as it is.
-        if (m_cell_darkest[cell] <= nearest_d2 / r2) return;
-        float darkest = 0.0f;
-        for (std::uint32_t k = first; k < last; ++k) {
-            const float dx = m_grid.x(k) - p.x;
-            const float dz = m_grid.z(k) - p.z;
-            const float d2 = dx * dx + dz * dz;
-            float& alpha = m_slot_alpha[k];
-            if (d2 < r2 && d2 / r2 < alpha) {
-                alpha = d2 / r2;
-                colors[m_grid.point(k)].a = alpha;
+    // same as for a visit of every vertex, so the result is too. A block (or a cell) with nothing
+    // darker than the nearest alpha the circle could give there stays as it is; once the stream
+    // of shots has cleared the field that is nearly every block a shot meets.
+    m_grid.for_each_block_near(centre, radius, [&](std::size_t block, float block_d2) {
+        if (m_block_darkest[block] <= block_d2 / r2) return;
+        m_grid.for_each_cell_near(block, centre, radius,
+                                  [&](std::size_t cell, float nearest_d2, std::uint32_t first, std::uint32_t last) {
+            // No vertex of the cell is nearer than nearest_d2, so none would get an alpha below
+            // nearest_d2 / r2: a cell with nothing darker than that stays as it is.
+            if (m_cell_darkest[cell] <= nearest_d2 / r2) return;
+            float darkest = 0.0f;
+            for (std::uint32_t k = first; k < last; ++k) {
+                const float dx = m_grid.x(k) - p.x;
+                const float dz = m_grid.z(k) - p.z;
+                const float d2 = dx * dx + dz * dz;
+                float& alpha = m_slot_alpha[k];
+                if (d2 < r2 && d2 / r2 < alpha) {
+                    alpha = d2 / r2;
+                    colors[m_grid.point(k)].a = alpha;
+                }
+                darkest = std::max(darkest, alpha);
             }
-            darkest = std::max(darkest, alpha);
-        }
-        m_cell_darkest[cell] = darkest;
-        visited += last - first;
+            m_cell_darkest[cell] = darkest;
+            visited += last - first;
+        });
+        float block_darkest = 0.0f;
+        m_grid.for_each_cell_of(block, [&](std::size_t cell) { block_darkest = std::max(block_darkest, m_cell_darkest[cell]); });
+        m_block_darkest[block] = block_darkest;
     });
-    m_last_visited = visited;
     UpdateColor();
+    return visited;
 }
 
 void FogOfWarManager::UpdateColor() {

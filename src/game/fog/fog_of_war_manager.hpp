@@ -44,6 +44,8 @@ public:
 
 private:
     void ChangeAlpha(engine::SceneObject& object, float radius);
+    /// Clears the fog around a point; the vertices visited.
+    std::size_t uncover(engine::vec3 at, float radius);
     void UpdateColor();
     const std::vector<engine::Color>& colors() const { return m_mesh->colors(); }
 
@@ -64,7 +66,16 @@ private:
     // any further (the trail of a shot is wiped again by every shot that passes).
     std::vector<float> m_slot_alpha;
     std::vector<float> m_cell_darkest;
+    std::vector<float> m_block_darkest;  // per block of cells, the darkest of its cells
     std::size_t m_last_visited = 0;
+    // The shots to visit this frame, with the grid block each is over and its place in the scene's
+    // order (kept from frame to frame so that the list is not made again).
+    struct Visit {
+        std::uint32_t block;
+        std::uint32_t order;
+        engine::vec3 at;
+    };
+    std::vector<Visit> m_visits;
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@ void VertexGrid::build(const std::vector<engine::vec3>& world_points, float cell
     m_starts.clear();
     m_xz.clear();
     m_boxes.clear();
+    m_block_boxes.clear();
+    m_block_filled.clear();
     if (world_points.empty() || !(cell_size > 0.0f)) return;
     m_cell = cell_size;
     engine::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
@@ -51,6 +53,23 @@ void VertexGrid::build(const std::vector<engine::vec3>& world_points, float cell
             box.min_z = std::min(box.min_z, p.z);
             box.max_z = std::max(box.max_z, p.z);
         }
+    }
+
+    m_block_columns = (m_columns + block_side - 1) / block_side;
+    const int block_rows = (m_rows + block_side - 1) / block_side;
+    const std::size_t block_count = static_cast<std::size_t>(m_block_columns) * static_cast<std::size_t>(block_rows);
+    m_block_boxes.assign(block_count, Box{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                          std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()});
+    m_block_filled.assign(block_count, 0);
+    for (std::size_t c = 0; c < cell_count; ++c) {
+        if (m_starts[c] == m_starts[c + 1]) continue;
+        const std::size_t b = block_of(c);
+        Box& box = m_block_boxes[b];
+        box.min_x = std::min(box.min_x, m_boxes[c].min_x);
+        box.max_x = std::max(box.max_x, m_boxes[c].max_x);
+        box.min_z = std::min(box.min_z, m_boxes[c].min_z);
+        box.max_z = std::max(box.max_z, m_boxes[c].max_z);
+        m_block_filled[b] = 1;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/physics/rigid_body.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
@@ -66,6 +67,28 @@ TEST(PlasmaShot, GravityStepFollowsTheFormulaExactlyIn32BitFloatsEveryFrame) {
         EXPECT_NEAR(moved.z, expected.z * engine::frame_time, 1e-4f);
     }
     EXPECT_GT(frames, 60) << "the shot should fly for over a second";
+}
+
+TEST(PlasmaShot, FliesWithTheBodyItHasNowAfterItsBodyIsReplaced) {
+    BattleGame game;
+    game.save_scenarios({{{-5, 34, 0.35f}}});
+    game.open({.level = -1, .custom_scenario = 0});
+    game.wait_until_ready(1);
+    game.aim_and_fire(1, 5.0f, 3.0f);
+    game::GO_Bullet_Plasma* shot = only_shot(game);
+    ASSERT_NE(shot, nullptr);
+    game.step();
+    engine::SceneObject& object = shot->object();
+    object.remove(object.get<engine::RigidBody>());
+    // The old body is freed at the end of this frame; the shot must not write to it again.
+    game.step();
+    game.step();
+    ASSERT_EQ(object.find<engine::RigidBody>(), nullptr);
+    auto& fresh = object.add<engine::RigidBody>();
+    game.step();
+    ASSERT_EQ(only_shot(game), shot);
+    EXPECT_EQ(fresh.velocity, shot->Speed);
+    EXPECT_NE(fresh.velocity, engine::vec3(0.0f));
 }
 
 TEST(PlasmaShot, PullFallsWithTheSquareOfTheDistance) {
