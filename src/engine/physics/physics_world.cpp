@@ -257,6 +257,9 @@ struct PhysicsWorld::Impl {
         // move also queries both trees for new pairs at once; deferred, one tree-against-tree
         // pass per detection finds the same pairs for all of them.
         broadphase.m_deferedcollide = true;
+        // A moved leaf goes back into the tree from two levels above where it was, not from the
+        // root: a shot moves a little each frame, so its new place is nearly always close by.
+        broadphase.m_sets[0].m_lkhd = 2;
         box_sphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphere_box);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &box_sphere);
