@@ -25,7 +25,7 @@ void BM_PhysicsDetection(benchmark::State& state) {
     engine::Random random(3);
 
     engine::SceneObject& boundary = scene.create("Boundary");
-    boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(half_width + 6.0f, 40.0f, half_depth + 6.0f)));
+    boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(half_width + 6.0f, 40.0f, half_depth + 6.0f))).encloses = true;
     for (int i = 0; i < 10; ++i) {
         engine::SceneObject& planet = scene.create("Planet");
         planet.set_position(vec3(-40.0f + 9.0f * static_cast<float>(i), 0.0f, random.range(-15.0f, 15.0f)));

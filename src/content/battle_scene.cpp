@@ -88,7 +88,8 @@ void build_field(engine::Scene& scene) {
     // Tall enough to hold the camera too: a pointer's ray then starts inside the box and meets
     // what is on the field, not the box's lid.
     boundary.set_position(vec3(0.0f, 30.0f, 20.0f));
-    boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(56.0f, 40.0f, 34.0f)));
+    // It holds every shot in flight: each meets it directly rather than as a broadphase pair.
+    boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(56.0f, 40.0f, 34.0f))).encloses = true;
 
     // The pointer's ray lands here when nothing stands on the field under it. Its top is the
     // field plane itself, so the aimed point is where the finger is.

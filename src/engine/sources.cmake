@@ -2,6 +2,7 @@
 target_sources(engine PRIVATE
     src/engine/audio/audio_device.cpp
     src/engine/audio/sound_source.cpp
+    src/engine/core/block_pool.cpp
     src/engine/core/color.cpp
     src/engine/core/log.cpp
     src/engine/core/math.cpp
@@ -12,6 +13,7 @@ target_sources(engine PRIVATE
     src/engine/render/particle_burst.cpp
     src/engine/render/text_mesh.cpp
     src/engine/scene/component.cpp
+    src/engine/scene/destruction_schedule.cpp
     src/engine/scene/object_index.cpp
     src/engine/scene/object_template.cpp
     src/engine/scene/scene.cpp

@@ -11,6 +11,7 @@
 #include "content/art/shapes.hpp"
 #include "content/art/ship_models.hpp"
 #include "content/art/sprite_textures.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
 namespace content::art {
@@ -20,6 +21,11 @@ using engine::vec3;
 
 void add_model(engine::TemplateNode& node, const Model& model) {
     for (const ModelPart& part : model.parts) node.add_child(part.name).add<engine::MeshRenderer>(part.mesh, part.material);
+}
+
+void add_single_part_model(engine::TemplateNode& node, const Model& model) {
+    ENGINE_ASSERT(model.parts.size() == 1, "a single-part model needs exactly one part");
+    node.add<engine::MeshRenderer>(model.parts.front().mesh, model.parts.front().material);
 }
 
 namespace {

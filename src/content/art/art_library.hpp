@@ -28,6 +28,9 @@ struct Model {
 /// Adds one child per part to `node` (named after the part, in order, at the node's origin)
 /// with a MeshRenderer of the part's mesh and material.
 void add_model(engine::TemplateNode& node, const Model& model);
+/// Gives `node` itself the MeshRenderer of a model's only part, with no child: for what the game
+/// makes by the tens of thousands (trace dots), where every object costs memory and time.
+void add_single_part_model(engine::TemplateNode& node, const Model& model);
 
 /// Everything that belongs to one colour number, whatever the ship class.
 struct ColorArt {

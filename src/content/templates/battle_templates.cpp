@@ -78,7 +78,7 @@ engine::ObjectTemplate trace_template(int color_number) {
     // Tagged from the start: every dot is, as soon as a shot drops it.
     root.tag = "Trace";
     root.add<game::GO_Trace>().Lifetime = battle_tuning::trace_lifetime;
-    art::add_model(root, colour_art(color_number).trace);
+    art::add_single_part_model(root, colour_art(color_number).trace);
     return engine::ObjectTemplate(std::move(root));
 }
 

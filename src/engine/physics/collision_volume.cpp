@@ -28,7 +28,8 @@ CollisionVolume::CollisionVolume(const CollisionVolume& other)
       radius(other.radius),
       half_extents(other.half_extents),
       center(other.center),
-      layer(other.layer) {}
+      layer(other.layer),
+      encloses(other.encloses) {}
 
 CollisionVolume::~CollisionVolume() {
     // Bullet may still hold this volume in its broadphase: take it out before the memory goes.
@@ -49,6 +50,7 @@ void CollisionVolume::dump_fields(Json& out) const {
     else out["half_extents"] = Json::array({half_extents.x, half_extents.y, half_extents.z});
     out["center"] = Json::array({center.x, center.y, center.z});
     out["layer"] = layer;
+    if (encloses) out["encloses"] = true;
 }
 
 }  // namespace engine

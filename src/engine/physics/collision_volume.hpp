@@ -23,6 +23,10 @@ public:
     vec3 half_extents{0.5f};       // box, local units
     vec3 center{0.0f};             // local offset
     std::uint32_t layer = layers::standard;
+    /// The volume holds nearly every other one (the field's boundary): each volume is then tested
+    /// against it directly, instead of through the broadphase, where it would pair with all of
+    /// them in every detection. Contacts are the same either way.
+    bool encloses = false;
 
     CollisionVolume() = default;
     CollisionVolume(const CollisionVolume& other);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/assert.hpp"
+#include "engine/core/block_pool.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -18,12 +19,40 @@ namespace engine {
 namespace {
 
 // Broadphase filter groups. Volumes on the pick-surface layer get an empty mask, so Bullet never
-// even pairs them; ray casts filter by layer in their own callback instead.
+// even pairs them; ray casts filter by layer in their own callback instead. Enclosing volumes get
+// an empty mask too: every volume meets them in a pass of its own.
 constexpr int contact_group = 1;
 constexpr int pick_only_group = 2;
+constexpr int enclosing_group = 4;
 
 btVector3 to_bullet(vec3 v) { return {v.x, v.y, v.z}; }
 vec3 from_bullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// Bullet's tree nodes and proxies come from the block pool, beside the volumes they stand for.
+// Bullet gives back memory without its size: a header before each block keeps it.
+constexpr std::size_t bullet_header = alignof(std::max_align_t);
+
+void* bullet_allocate(std::size_t size) {
+    char* block = static_cast<char*>(pooled_allocate(size + bullet_header));
+    *reinterpret_cast<std::size_t*>(block) = size + bullet_header;
+    return block + bullet_header;
+}
+
+void bullet_release(void* memory) {
+    if (memory == nullptr) return;
+    char* block = static_cast<char*>(memory) - bullet_header;
+    pooled_release(block, *reinterpret_cast<const std::size_t*>(block));
+}
+
+// Once per process, before the first world makes anything: Bullet's allocator is global, and a
+// block must go back to the allocator it came from.
+void use_block_pool_for_bullet() {
+    static const bool installed = [] {
+        btAlignedAllocSetCustom(bullet_allocate, bullet_release);
+        return true;
+    }();
+    (void)installed;
+}
 
 bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -40,6 +69,7 @@ struct VolumeEntry {
     CollisionVolume::Shape kind = CollisionVolume::Shape::sphere;
     bool in_world = false;
     bool makes_contacts = false;  // the filter it was added with
+    bool encloses = false;        // met by the direct pass, not through the broadphase
     // The placement handed to Bullet at the last sync, for the pair tests that need no Bullet.
     vec3 centre{0.0f};
     vec3 extents{0.0f};  // a sphere's radius in x
@@ -158,6 +188,21 @@ Overlap sphere_in_box(const VolumeEntry& sphere, const VolumeEntry& box) {
     return Overlap::yes;
 }
 
+Overlap quick_overlap(const VolumeEntry& a, const VolumeEntry& b) {
+    using Shape = CollisionVolume::Shape;
+    if (a.kind == Shape::sphere && b.kind == Shape::sphere) return spheres_overlap(a, b);
+    if (a.kind == Shape::sphere && b.kind == Shape::box) return sphere_in_box(a, b);
+    if (a.kind == Shape::box && b.kind == Shape::sphere) return sphere_in_box(b, a);
+    return Overlap::unsure;
+}
+
+// The broadphase boxes of the last sync: boxes apart mean volumes apart.
+bool boxes_overlap(const VolumeEntry& a, const VolumeEntry& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a.aabb_min[i] > b.aabb_max[i] || b.aabb_min[i] > a.aabb_max[i]) return false;
+    return true;
+}
+
 bool penetrates(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i)
         if (manifold.getContactPoint(i).getDistance() < 0.0f) return true;
@@ -196,6 +241,7 @@ struct PhysicsWorld::Impl {
 
     EntryPool volumes;
     std::vector<VolumeEntry*> live_entries;  // the walk of sync_all, kept between frames
+    std::vector<VolumeEntry*> enclosing;     // in the world and enclosing, as of the last sync
     std::vector<RigidBody*> bodies;
     bool body_holes = false;
     btManifoldArray manifolds;  // of one pair, kept for its capacity
@@ -211,6 +257,9 @@ struct PhysicsWorld::Impl {
         // move also queries both trees for new pairs at once; deferred, one tree-against-tree
         // pass per detection finds the same pairs for all of them.
         broadphase.m_deferedcollide = true;
+        // A moved leaf goes back into the tree from two levels above where it was, not from the
+        // root: a shot moves a little each frame, so its new place is nearly always close by.
+        broadphase.m_sets[0].m_lkhd = 2;
         box_sphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphere_box);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &box_sphere);
@@ -239,9 +288,11 @@ struct PhysicsWorld::Impl {
             return;
         }
         const bool contacts_now = makes_contacts(volume);
+        const bool encloses_now = contacts_now && volume.encloses;
         // A cached collision algorithm belongs to a pair of shape types, and the filter is read
         // when the object enters the broadphase: either change needs a fresh entry into the world.
-        if (entry.in_world && (entry.kind != volume.shape || entry.makes_contacts != contacts_now))
+        if (entry.in_world && (entry.kind != volume.shape || entry.makes_contacts != contacts_now ||
+                               entry.encloses != encloses_now))
             leave_world(entry);
         if (entry.kind != volume.shape || entry.bullet.getCollisionShape() == nullptr) {
             entry.kind = volume.shape;
@@ -272,10 +323,11 @@ struct PhysicsWorld::Impl {
         entry.rotation = rotation;
         const bool entered = !entry.in_world;
         if (entered) {
-            world.addCollisionObject(&entry.bullet, contacts_now ? contact_group : pick_only_group,
-                                     contacts_now ? contact_group : 0);
+            const int group = encloses_now ? enclosing_group : contacts_now ? contact_group : pick_only_group;
+            world.addCollisionObject(&entry.bullet, group, group == contact_group ? contact_group : 0);
             entry.in_world = true;
             entry.makes_contacts = contacts_now;
+            entry.encloses = encloses_now;
         }
         update_aabb(entry, entered);
     }
@@ -301,11 +353,14 @@ struct PhysicsWorld::Impl {
         // memory of those a few entries ahead while it syncs this one.
         live_entries.clear();
         volumes.for_each([&](VolumeEntry& entry) { live_entries.push_back(&entry); });
+        enclosing.clear();
         const std::size_t count = live_entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i + 2 * prefetch_distance < count) __builtin_prefetch(live_entries[i + 2 * prefetch_distance]->volume);
             if (i + prefetch_distance < count) prefetch_object(live_entries[i + prefetch_distance]->volume->object());
-            sync(*live_entries[i]);
+            VolumeEntry& entry = *live_entries[i];
+            sync(entry);
+            if (entry.in_world && entry.encloses) enclosing.push_back(&entry);
         }
     }
 
@@ -331,13 +386,41 @@ struct PhysicsWorld::Impl {
     // together: those are answered here, and Bullet tests the rest. The quick tests leave every
     // pair that Bullet's rounding could decide either way to Bullet, so the answers are Bullet's.
     bool overlap(btBroadphasePair& pair, const VolumeEntry& a, const VolumeEntry& b) {
-        using Shape = CollisionVolume::Shape;
-        Overlap quick = Overlap::unsure;
-        if (a.kind == Shape::sphere && b.kind == Shape::sphere) quick = spheres_overlap(a, b);
-        else if (a.kind == Shape::sphere && b.kind == Shape::box) quick = sphere_in_box(a, b);
-        else if (a.kind == Shape::box && b.kind == Shape::sphere) quick = sphere_in_box(b, a);
+        const Overlap quick = quick_overlap(a, b);
         if (quick != Overlap::unsure) return quick == Overlap::yes;
         return bullet_overlap(pair);
+    }
+
+    // A pair the broadphase never made: Bullet's test runs on a pair made for it, as the
+    // broadphase would have made it, whose algorithm goes back to the dispatcher afterwards.
+    bool direct_overlap(VolumeEntry& a, VolumeEntry& b) {
+        const Overlap quick = quick_overlap(a, b);
+        if (quick != Overlap::unsure) return quick == Overlap::yes;
+        btBroadphasePair pair(*a.bullet.getBroadphaseHandle(), *b.bullet.getBroadphaseHandle());
+        const bool overlapping = bullet_overlap(pair);
+        if (pair.m_algorithm != nullptr) {
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        }
+        return overlapping;
+    }
+
+    void add_pair(const VolumeEntry* a, const VolumeEntry* b) {
+        if (b->order < a->order) std::swap(a, b);
+        current.push_back({a->order, b->order, a->object, b->object});
+    }
+
+    // Every volume that makes contacts against every enclosing one, boxes first: nearly every
+    // shot lies inside the field's box, and what the boxes rule out never reaches the tests.
+    void collect_enclosed_pairs() {
+        for (VolumeEntry* big : enclosing)
+            for (VolumeEntry* other : live_entries) {
+                if (!other->in_world || !other->makes_contacts || other->order == big->order) continue;
+                // Two enclosing volumes meet once, from the one earlier in the pool.
+                if (other->encloses && other->place < big->place) continue;
+                if (!boxes_overlap(*big, *other) || !direct_overlap(*big, *other)) continue;
+                add_pair(big, other);
+            }
     }
 
     void collect_pairs() {
@@ -350,9 +433,9 @@ struct PhysicsWorld::Impl {
             // Two volumes of one object never touch each other.
             if (a->order == b->order) continue;
             if (!overlap(pair, *a, *b)) continue;
-            if (b->order < a->order) std::swap(a, b);
-            current.push_back({a->order, b->order, a->object, b->object});
+            add_pair(a, b);
         }
+        collect_enclosed_pairs();
         std::sort(current.begin(), current.end());
         // Objects with several volumes meet once, however many of their volumes overlap.
         current.erase(std::unique(current.begin(), current.end()), current.end());
@@ -382,7 +465,7 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : m_impl((use_block_pool_for_bullet(), std::make_unique<Impl>())) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

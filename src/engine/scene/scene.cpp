@@ -124,18 +124,12 @@ void Scene::destroy(ObjectId id) {
 }
 
 void Scene::destroy_after(SceneObject& object, float delay) {
-    m_timed.push_back(TimedDestruction{static_cast<double>(m_services.clock.time()) + delay, m_timed_order++, object.id()});
-    std::push_heap(m_timed.begin(), m_timed.end(), std::greater<>());
+    m_timed.add(static_cast<double>(m_services.clock.time()) + delay, object.id());
 }
 
 void Scene::expire_timed() {
-    const double now = m_services.clock.time();
-    while (!m_timed.empty() && m_timed.front().time <= now) {
-        ObjectId id = m_timed.front().id;
-        std::pop_heap(m_timed.begin(), m_timed.end(), std::greater<>());
-        m_timed.pop_back();
-        destroy(id);  // an object freed meanwhile is simply not found
-    }
+    // An object freed meanwhile is simply not found.
+    m_timed.take_due(m_services.clock.time(), [&](ObjectId id) { destroy(id); });
 }
 
 void Scene::keep_across_loads(SceneObject& object) {

@@ -10,6 +10,7 @@
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/scene/destruction_schedule.hpp"
 #include "engine/scene/frame_timing.hpp"
 #include "engine/scene/object_index.hpp"
 #include "engine/scene/object_template.hpp"
@@ -149,14 +150,7 @@ private:
     std::vector<Component*> m_unstarted;
     bool m_unstarted_holes = false;
     std::vector<ObjectId> m_doomed;
-    struct TimedDestruction {
-        double time;
-        std::uint64_t order;  // ties keep the order of the requests
-        ObjectId id;
-        bool operator>(const TimedDestruction& o) const { return time != o.time ? time > o.time : order > o.order; }
-    };
-    std::vector<TimedDestruction> m_timed;  // a min-heap on time
-    std::uint64_t m_timed_order = 0;
+    DestructionSchedule m_timed;
     std::vector<ObjectId> m_pending_removals;
     std::string m_pending_load;
     std::string m_active_name;

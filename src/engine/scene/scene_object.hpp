@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/assert.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
@@ -22,6 +23,11 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
+
+    // Objects come and go by the hundred every frame and the frame walks them: they lie together
+    // in the block pool rather than among everything else on the heap.
+    static void* operator new(std::size_t size) { return pooled_allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { pooled_release(block, size); }
 
     ObjectId id() const { return m_id; }
     Scene& scene() const { return *m_scene; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -248,11 +249,8 @@ TEST_F(PhysicsTest, ContactsComeInObjectCreationOrderWhateverTheSlotOrRegistrati
                                      "3 B begins E", "3 E begins B"}));
 }
 
-// Shots cloned from a template fly through a field of planets; the whole contact history is
-// the same in every run.
-Lines swarm_history(std::uint64_t seed) {
-    test::TestEngine t;
-    Lines journal;
+// Planets, and shots cloned from a template flying through them, all writing into `journal`.
+void add_swarm(test::TestEngine& t, Lines& journal, std::uint64_t seed) {
     engine::Random random(seed);
     for (int i = 0; i < 6; ++i) {
         SceneObject& planet = t.scene().create("Planet" + std::to_string(i));
@@ -270,6 +268,13 @@ Lines swarm_history(std::uint64_t seed) {
         shot.set_name("Shot" + std::to_string(i));
         shot.get<RigidBody>().velocity = vec3(random.range(-3.0f, 3.0f), 0, random.range(5.0f, 15.0f));
     }
+}
+
+// The whole contact history of a swarm is the same in every run.
+Lines swarm_history(std::uint64_t seed) {
+    test::TestEngine t;
+    Lines journal;
+    add_swarm(t, journal, seed);
     t.step(150);
     return journal;
 }
@@ -278,6 +283,47 @@ TEST(Physics, ContactHistoryRepeatsExactlyFromTheSameStart) {
     const Lines first = swarm_history(7);
     EXPECT_GT(first.size(), 20u) << "the swarm should meet planets and each other";
     EXPECT_EQ(swarm_history(7), first);
+}
+
+
+// The swarm inside a field's box, with a second box across the field's corner: the shots leave
+// both, the field is switched off and on again on the way, and a ray meets the field at the end.
+Lines field_history(bool enclosing) {
+    test::TestEngine t;
+    Lines journal;
+    auto add_box = [&](const std::string& name, vec3 at, vec3 half_extents) -> SceneObject& {
+        SceneObject& box = t.scene().create(name);
+        box.set_position(at);
+        box.add<CollisionVolume>(CollisionVolume::box(half_extents)).encloses = enclosing;
+        box.add<test::ContactJournal>(&journal);
+        return box;
+    };
+    SceneObject& field = add_box("Field", vec3(0), vec3(14, 4, 14));
+    add_box("Corner", vec3(10, 0, 10), vec3(6, 4, 6)).set_euler(vec3(0, 30, 0));
+    add_swarm(t, journal, 7);
+    t.step(60);
+    field.get<CollisionVolume>().set_enabled(false);
+    t.step(10);
+    field.get<CollisionVolume>().set_enabled(true);
+    t.step(80);
+    const auto hit = t.scene().physics().ray_cast(vec3(-13, 20, -13), vec3(0, -1, 0), 100.0f);
+    journal.push_back(hit ? "ray meets " + t.scene().find(hit->object)->name() + " at " + std::to_string(hit->distance)
+                          : "ray meets nothing");
+    return journal;
+}
+
+TEST(Physics, EnclosingVolumeMakesTheContactsOfAnOrdinaryOne) {
+    const Lines ordinary = field_history(false);
+    EXPECT_EQ(field_history(true), ordinary);
+    auto seen = [&](const std::string& line) { return std::find(ordinary.begin(), ordinary.end(), line) != ordinary.end(); };
+    EXPECT_TRUE(seen("1 Field begins Corner"));
+    EXPECT_TRUE(seen("61 Field ends Corner"));
+    EXPECT_TRUE(seen("71 Field begins Corner"));
+    EXPECT_TRUE(seen("ray meets Field at 16.000000"));
+    const auto left = std::count_if(ordinary.begin(), ordinary.end(), [](const std::string& line) {
+        return line.find("ends Field") != std::string::npos;
+    });
+    EXPECT_GT(left, 40) << "every shot leaves the field when it is switched off, some again later";
 }
 
 }  // namespace

@@ -1,1 +1,4 @@
-target_sources(engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp)
+target_sources(engine_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/destruction_schedule_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp
+)

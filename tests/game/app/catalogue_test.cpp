@@ -98,6 +98,9 @@ TEST_F(CatalogueTest, ShotsTracesAndEffectsHaveTheirParts) {
     for (const engine::ObjectTemplate& trace : catalogue.Traces) {
         EXPECT_NE(trace.root().find<game::GO_Trace>(), nullptr);
         EXPECT_EQ(trace.root().find<engine::CollisionVolume>(), nullptr);
+        // Tens of thousands of dots are alive in a long battle: each is one object that draws itself.
+        EXPECT_NE(trace.root().find<engine::MeshRenderer>(), nullptr);
+        EXPECT_TRUE(trace.root().children.empty());
     }
     const TemplateNode& explosion = catalogue.Explosion.root();
     EXPECT_NE(explosion.find<game::DestroyInTime>(), nullptr);
