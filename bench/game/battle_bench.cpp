@@ -64,6 +64,12 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["trace_dots"] = dots / static_cast<double>(frames.size());
     state.counters["objects"] = static_cast<double>(field.scene().object_count());
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(700)->Arg(1000)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Five runs of each size, whose medians the table takes: the growth figure compares two sizes,
+// and on a machine shared with other work one burst of load in one run would move it. Run with
+// --benchmark_enable_random_interleaving=true (scripts/bench does), the runs of the sizes take
+// turns, so that a slow minute slows both sides of the ratio.
+BENCHMARK(BM_BattleFrame)
+    ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(700)->Arg(1000)
+    ->Iterations(measured_frames)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,11 +41,19 @@ public:
         for (const json& r : bench["benchmarks"]) m_runs.push_back(r);
     }
 
-    /// The run whose name starts with `prefix` ("BM_BattleFrame/50/").
+    /// The run whose name starts with `prefix` ("BM_BattleFrame/50/"): the median of its
+    /// repetitions where it was repeated, else its only run.
     const json* run(const std::string& prefix) const {
-        for (const json& r : m_runs)
-            if (r.value("name", "").rfind(prefix, 0) == 0 && r.value("run_type", "iteration") == "iteration") return &r;
-        return nullptr;
+        const json* only = nullptr;
+        for (const json& r : m_runs) {
+            if (r.value("name", "").rfind(prefix, 0) != 0) continue;
+            if (r.value("run_type", "iteration") == "aggregate") {
+                if (r.value("aggregate_name", "") == "median") return &r;
+            } else if (only == nullptr) {
+                only = &r;
+            }
+        }
+        return only;
     }
     std::optional<double> value(const std::string& prefix, const std::string& key) const {
         const json* r = run(prefix);
