@@ -294,7 +294,8 @@ struct PhysicsWorld::Impl {
         if (entry.in_world && (entry.kind != volume.shape || entry.makes_contacts != contacts_now ||
                                entry.encloses != encloses_now))
             leave_world(entry);
-        if (entry.kind != volume.shape || entry.bullet.getCollisionShape() == nullptr) {
+        const bool reshaped = entry.kind != volume.shape || entry.bullet.getCollisionShape() == nullptr;
+        if (reshaped) {
             entry.kind = volume.shape;
             entry.bullet.setCollisionShape(&entry.shape());
         }
@@ -314,8 +315,12 @@ struct PhysicsWorld::Impl {
             leave_world(entry);
             return;
         }
-        if (sphere) entry.sphere.setUnscaledRadius(extents.x);
-        else entry.box.setImplicitShapeDimensions(to_bullet(extents));
+        // The shape is written only when its size changes: it is memory of its own that a
+        // thousand moving shots would otherwise fetch every frame.
+        if (reshaped || extents != entry.extents) {
+            if (sphere) entry.sphere.setUnscaledRadius(extents.x);
+            else entry.box.setImplicitShapeDimensions(to_bullet(extents));
+        }
         entry.bullet.setWorldTransform(
             btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), to_bullet(centre)));
         entry.centre = centre;
@@ -338,7 +343,15 @@ struct PhysicsWorld::Impl {
     // broadphase.
     void update_aabb(VolumeEntry& entry, bool entered) {
         btVector3 low, high;
-        entry.shape().getAabb(entry.bullet.getWorldTransform(), low, high);
+        if (entry.kind == CollisionVolume::Shape::sphere) {
+            // The sphere's own box (its margin is its radius), without reading the shape.
+            const btVector3 centre = to_bullet(entry.centre);
+            const btVector3 radius(entry.extents.x, entry.extents.x, entry.extents.x);
+            low = centre - radius;
+            high = centre + radius;
+        } else {
+            entry.shape().getAabb(entry.bullet.getWorldTransform(), low, high);
+        }
         const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
         low -= threshold;
         high += threshold;
