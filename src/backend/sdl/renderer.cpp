@@ -1,6 +1,10 @@
 #include "backend/sdl/renderer.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "backend/sdl/shader_sources.hpp"
 #include "engine/core/log.hpp"
@@ -106,6 +110,29 @@ GLuint Renderer::gpu_texture(const engine::TexturePtr& texture) {
     return entry.gpu ? entry.gpu->id() : m_white->id();
 }
 
+void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
+    std::vector<engine::Texture*> waiting;
+    auto wait_for = [&](const engine::TexturePtr& texture) {
+        if (texture && !texture->painted() && std::find(waiting.begin(), waiting.end(), texture.get()) == waiting.end())
+            waiting.push_back(texture.get());
+    };
+    if (const engine::MaterialPtr& sky = scene.render_settings().sky) wait_for(sky->texture("_DownTex"));
+    if (meshes_shown)
+        for (const MeshGroup& group : m_groups)
+            for (const auto& slot : group.material->textures) wait_for(slot.second);
+    // One is painted where it is uploaded.
+    if (waiting.size() < 2) return;
+    std::atomic<std::size_t> next{0};
+    auto paint = [&] {
+        for (std::size_t i = next++; i < waiting.size(); i = next++) waiting[i]->ensure_painted();
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(cores, waiting.size()); ++i) helpers.emplace_back(paint);
+    paint();
+    for (std::thread& helper : helpers) helper.join();
+}
+
 void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
     ++m_frame;
     m_stats = DrawStats{};
@@ -117,11 +144,8 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
 
-    draw_sky(scene, screen);
-    GD_GL_CHECK("the sky", m_log);
-
-    View view;
     collect(scene);
+    View view;
     if (m_camera != nullptr) {
         const engine::SceneObject& eye = m_camera->object();
         engine::quat rotation = eye.rotation();
@@ -132,6 +156,12 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         view.up = rotation * engine::vec3(0, 1, 0);
         view.field_of_view = m_camera->field_of_view;
         build_groups(view);
+    }
+    paint_waiting_textures(scene, m_camera != nullptr);
+
+    draw_sky(scene, screen);
+    GD_GL_CHECK("the sky", m_log);
+    if (m_camera != nullptr) {
         upload_instances();
         draw_meshes(scene, view, false);
         GD_GL_CHECK("opaque meshes", m_log);

@@ -110,6 +110,11 @@ private:
     Renderer(GlDialect dialect, engine::Log& log);
     engine::Status build_programs();
 
+    /// Paints, side by side on the machine's cores, the lazy textures that this frame shows for
+    /// the first time. The first frame of a battle shows its background and every planet's
+    /// surface at once; one after the other they held that frame up for a third of a second.
+    void paint_waiting_textures(engine::Scene& scene, bool meshes_shown);
+
     // renderer_scene.cpp
     void collect(engine::Scene& scene);
     void collect_object(engine::SceneObject& object);

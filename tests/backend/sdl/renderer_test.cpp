@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 #include "backend/sdl/gl_window.hpp"
 #include "backend/sdl/renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -90,20 +92,30 @@ TEST_F(RendererTest, UploadsOnlyWhatChanged) {
     EXPECT_EQ(renderer->stats().uploads, 2);
 }
 
-TEST_F(RendererTest, PaintsALazyTextureOnceWhenAFrameFirstShowsIt) {
+TEST_F(RendererTest, PaintsLazyTexturesOnceWhenAFrameFirstShowsThem) {
     window_test::HeadlessDemo demo;
-    int paintings = 0;
-    auto sky = engine::Texture::make_lazy("Lazy_Sky", 64, 36, false, [&paintings] {
-        ++paintings;
-        return std::vector<std::uint8_t>(std::size_t(64) * 36 * 4, 200);
-    });
+    // A background and a planet surface, as the first frame of a battle shows them: painted side
+    // by side, each once.
+    std::atomic<int> sky_paintings = 0;
+    std::atomic<int> surface_paintings = 0;
+    auto lazy = [](const char* name, std::atomic<int>& paintings) {
+        return engine::Texture::make_lazy(name, 64, 36, false, [&paintings] {
+            ++paintings;
+            return std::vector<std::uint8_t>(std::size_t(64) * 36 * 4, 200);
+        });
+    };
+    auto sky = lazy("Lazy_Sky", sky_paintings);
+    auto surface = lazy("Lazy_Surface", surface_paintings);
     demo.engine.scene().render_settings().sky->set_texture("_DownTex", sky);
-    EXPECT_EQ(paintings, 0) << "showing it is what paints it";
+    demo.scene().find_by_name("Planet Big")->get<engine::MeshRenderer>().material->set_texture("_MainTex", surface);
+    EXPECT_EQ(sky_paintings + surface_paintings, 0) << "showing them is what paints them";
     draw(demo);
-    draw(demo);
-    EXPECT_EQ(paintings, 1);
     EXPECT_TRUE(sky->painted());
-    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("Lazy_Sky"), std::string::npos) << line.text;
+    EXPECT_TRUE(surface->painted());
+    draw(demo);
+    EXPECT_EQ(sky_paintings, 1);
+    EXPECT_EQ(surface_paintings, 1);
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("Lazy_"), std::string::npos) << line.text;
 }
 
 TEST_F(RendererTest, CopiesOfWhatIsGoneAreFreed) {
