@@ -1,9 +1,8 @@
 #include "backend/sdl/renderer.hpp"
 
 #include <algorithm>
-#include <atomic>
+#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "backend/sdl/shader_sources.hpp"
@@ -122,15 +121,11 @@ void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
             for (const auto& slot : group.material->textures) wait_for(slot.second);
     // One is painted where it is uploaded.
     if (waiting.size() < 2) return;
-    std::atomic<std::size_t> next{0};
-    auto paint = [&] {
-        for (std::size_t i = next++; i < waiting.size(); i = next++) waiting[i]->ensure_painted();
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < std::min(cores, waiting.size()); ++i) helpers.emplace_back(paint);
-    paint();
-    for (std::thread& helper : helpers) helper.join();
+    std::vector<std::future<void>> helpers;
+    for (std::size_t i = 1; i < waiting.size(); ++i)
+        helpers.push_back(std::async(std::launch::async, [texture = waiting[i]] { texture->ensure_painted(); }));
+    waiting.front()->ensure_painted();
+    for (std::future<void>& helper : helpers) helper.get();
 }
 
 void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/assert.hpp"
 #include "engine/core/block_pool.hpp"
+#include "engine/core/prefetch.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -135,15 +136,6 @@ struct Pair {
         return a.first_order == b.first_order && a.second_order == b.second_order;
     }
 };
-
-// How many entries (or bodies) ahead a walk asks for the memory of an object, and twice as many
-// for its component.
-constexpr std::size_t prefetch_distance = 4;
-
-void prefetch_object(const SceneObject& object) {
-    __builtin_prefetch(&object);
-    __builtin_prefetch(reinterpret_cast<const char*>(&object) + 64);
-}
 
 bool makes_contacts(const CollisionVolume& volume) { return (volume.layer & layers::pick_surface) == 0; }
 
@@ -369,8 +361,8 @@ struct PhysicsWorld::Impl {
         enclosing.clear();
         const std::size_t count = live_entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (i + 2 * prefetch_distance < count) __builtin_prefetch(live_entries[i + 2 * prefetch_distance]->volume);
-            if (i + prefetch_distance < count) prefetch_object(live_entries[i + prefetch_distance]->volume->object());
+            if (i + 2 * prefetch_distance < count) prefetch(live_entries[i + 2 * prefetch_distance]->volume);
+            if (i + prefetch_distance < count) live_entries[i + prefetch_distance]->volume->object().prefetch();
             VolumeEntry& entry = *live_entries[i];
             sync(entry);
             if (entry.in_world && entry.encloses) enclosing.push_back(&entry);
@@ -407,10 +399,8 @@ struct PhysicsWorld::Impl {
     // A pair the broadphase never made: Bullet's test runs on a pair made for it, as the
     // broadphase would have made it, whose algorithm goes back to the dispatcher afterwards.
     bool direct_overlap(VolumeEntry& a, VolumeEntry& b) {
-        const Overlap quick = quick_overlap(a, b);
-        if (quick != Overlap::unsure) return quick == Overlap::yes;
         btBroadphasePair pair(*a.bullet.getBroadphaseHandle(), *b.bullet.getBroadphaseHandle());
-        const bool overlapping = bullet_overlap(pair);
+        const bool overlapping = overlap(pair, a, b);
         if (pair.m_algorithm != nullptr) {
             pair.m_algorithm->~btCollisionAlgorithm();
             dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
@@ -531,8 +521,8 @@ void PhysicsWorld::integrate(float dt) {
     }
     const std::vector<RigidBody*>& bodies = m_impl->bodies;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        if (i + 2 * prefetch_distance < bodies.size()) __builtin_prefetch(bodies[i + 2 * prefetch_distance]);
-        if (i + prefetch_distance < bodies.size()) prefetch_object(bodies[i + prefetch_distance]->object());
+        if (i + 2 * prefetch_distance < bodies.size()) prefetch(bodies[i + 2 * prefetch_distance]);
+        if (i + prefetch_distance < bodies.size()) bodies[i + prefetch_distance]->object().prefetch();
         RigidBody* body = bodies[i];
         if (!body->live()) continue;
         SceneObject& object = body->object();

@@ -247,10 +247,6 @@ float microseconds(WallClock::time_point from, WallClock::time_point to) {
     return std::chrono::duration<float, std::micro>(to - from).count();
 }
 
-// How many frame steps ahead the walk asks for the memory of a component's object (and twice as
-// many for the component itself).
-constexpr std::size_t prefetch_distance = 4;
-
 bool may_step(const Component& c) {
     return !c.removed() && c.enabled() && !c.object().doomed() && c.object().active_in_hierarchy();
 }
@@ -312,12 +308,9 @@ void Scene::run_frame_steps() {
     for (std::size_t i = 0; i < count; ++i) {
         // The components and their objects are scattered over the heap: asking for the ones a
         // few steps ahead now lets their memory arrive while this one runs.
-        if (i + 2 * prefetch_distance < count) __builtin_prefetch(m_steppers[i + 2 * prefetch_distance]);
+        if (i + 2 * prefetch_distance < count) prefetch(m_steppers[i + 2 * prefetch_distance]);
         if (i + prefetch_distance < count)
-            if (const Component* ahead = m_steppers[i + prefetch_distance]) {
-                __builtin_prefetch(ahead->m_object);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead->m_object) + 64);
-            }
+            if (const Component* ahead = m_steppers[i + prefetch_distance]) ahead->m_object->prefetch();
         Component* c = m_steppers[i];
         if (c == nullptr || !c->m_started || !may_step(*c)) continue;
         if (c->m_timing_slot < 0) {

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/block_pool.hpp"
 #include "engine/core/assert.hpp"
+#include "engine/core/block_pool.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/prefetch.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object_id.hpp"
 
@@ -28,6 +29,10 @@ public:
     // in the block pool rather than among everything else on the heap.
     static void* operator new(std::size_t size) { return pooled_allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { pooled_release(block, size); }
+
+    /// Asks for the memory of what the frame reads of this object (its first two cache lines),
+    /// for a walk that comes to it a little later.
+    void prefetch() const { engine::prefetch(this, 2); }
 
     ObjectId id() const { return m_id; }
     Scene& scene() const { return *m_scene; }
