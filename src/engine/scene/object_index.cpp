@@ -30,11 +30,15 @@ void ObjectIndex::erase(const std::string& key, const SceneObject& object) {
     if (found == m_lists.end()) return;
     List& list = found->second;
     const std::uint64_t sequence = object.creation_order();
-    // Objects of one key mostly go oldest first (trace dots, explosions): then it is the head.
-    auto at = list.entries.begin() + static_cast<std::ptrdiff_t>(list.head);
-    if (at->sequence != sequence) at = std::lower_bound(at, list.entries.end(), sequence, before<Entry>);
+    // Objects of one key mostly go oldest first (trace dots, explosions), each just after the one
+    // before; an object that stays, ahead of them all, must not send every removal to a search.
+    auto at = list.entries.begin() + static_cast<std::ptrdiff_t>(list.after_last_removal);
+    if (list.after_last_removal >= list.entries.size() || at->sequence != sequence)
+        at = std::lower_bound(list.entries.begin() + static_cast<std::ptrdiff_t>(list.head), list.entries.end(),
+                              sequence, before<Entry>);
     if (at == list.entries.end() || at->sequence != sequence || at->object != &object) return;
     at->object = nullptr;
+    list.after_last_removal = static_cast<std::size_t>(at - list.entries.begin()) + 1;
     if (--list.live == 0) {
         m_lists.erase(found);
         return;
@@ -43,6 +47,7 @@ void ObjectIndex::erase(const std::string& key, const SceneObject& object) {
     if (list.entries.size() - list.live > list.live) {
         std::erase_if(list.entries, [](const Entry& e) { return e.object == nullptr; });
         list.head = 0;
+        list.after_last_removal = 0;
     }
 }
 

@@ -308,7 +308,8 @@ void Scene::run_frame_steps() {
     for (std::size_t i = 0; i < count; ++i) {
         // The components and their objects are scattered over the heap: asking for the ones a
         // few steps ahead now lets their memory arrive while this one runs.
-        if (i + 2 * prefetch_distance < count) prefetch(m_steppers[i + 2 * prefetch_distance]);
+        // A frame step reads well past its component's first line (a shot's step, four of them).
+        if (i + 2 * prefetch_distance < count) prefetch(m_steppers[i + 2 * prefetch_distance], 4);
         if (i + prefetch_distance < count)
             if (const Component* ahead = m_steppers[i + prefetch_distance]) ahead->m_object->prefetch();
         Component* c = m_steppers[i];
