@@ -59,8 +59,9 @@ bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 
 // Bullet's side of one registered volume. The volume points here through `native` and takes
 // itself out in its destructor, so `volume` never dangles. Both shapes live in the entry, so
-// that a detection finds a volume's shape where it finds the volume.
-struct VolumeEntry {
+// that a detection finds a volume's shape where it finds the volume. An entry starts a cache
+// line: the direct pass reads nothing past the first one.
+struct alignas(64) VolumeEntry {
     VolumeEntry() { box.setMargin(0.0f); }  // no margin: the extents are then the whole box
 
     CollisionVolume* volume = nullptr;
@@ -412,11 +413,11 @@ struct PhysicsWorld::Impl {
         return bullet_overlap(pair);
     }
 
-    // A pair the broadphase never made: Bullet's test runs on a pair made for it, as the
-    // broadphase would have made it, whose algorithm goes back to the dispatcher afterwards.
-    bool direct_overlap(VolumeEntry& a, VolumeEntry& b) {
+    // Bullet's test of a pair the broadphase never made, on a pair made for it as the broadphase
+    // would have made it, whose algorithm goes back to the dispatcher afterwards.
+    bool bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b) {
         btBroadphasePair pair(*a.bullet.getBroadphaseHandle(), *b.bullet.getBroadphaseHandle());
-        const bool overlapping = overlap(pair, a, b);
+        const bool overlapping = bullet_overlap(pair);
         if (pair.m_algorithm != nullptr) {
             pair.m_algorithm->~btCollisionAlgorithm();
             dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
@@ -429,15 +430,20 @@ struct PhysicsWorld::Impl {
         current.push_back({a->order, b->order, a->object, b->object});
     }
 
-    // Every volume that makes contacts against every enclosing one, boxes first: nearly every
-    // shot lies inside the field's box, and what the boxes rule out never reaches the tests.
+    // Every volume that makes contacts against every enclosing one. Nearly every shot lies
+    // clearly inside the field's box, which the quick tests tell from the entry's first line;
+    // the boxes then rule out most of the rest before Bullet's test. (Volumes whose quick test
+    // says they overlap have overlapping boxes too.)
     void collect_enclosed_pairs() {
         for (VolumeEntry* big : enclosing)
             for (VolumeEntry* other : live_entries) {
                 if (!other->in_world || !other->makes_contacts || other->order == big->order) continue;
                 // Two enclosing volumes meet once, from the one earlier in the pool.
                 if (other->encloses && other->place < big->place) continue;
-                if (!boxes_overlap(*big, *other) || !direct_overlap(*big, *other)) continue;
+                const Overlap quick = quick_overlap(*big, *other);
+                if (quick == Overlap::no) continue;
+                if (quick == Overlap::unsure && (!boxes_overlap(*big, *other) || !bullet_direct_overlap(*big, *other)))
+                    continue;
                 add_pair(big, other);
             }
     }

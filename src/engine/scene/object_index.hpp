@@ -27,7 +27,10 @@ public:
     void insert(const std::string& key, SceneObject& object);
     /// Does nothing when the object is not under that key.
     void erase(const std::string& key, const SceneObject& object);
-    void clear() { m_lists.clear(); }
+    void clear() {
+        m_lists.clear();
+        m_last = nullptr;
+    }
 
     /// The first object under `key`, in creation order, for which accept(object) holds.
     template <class Accept>
@@ -70,9 +73,16 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
+    using Lists = std::unordered_map<std::string, List, Hash, std::equal_to<>>;
+
+    Lists::value_type* find_entry(std::string_view key) const;
     const List* find_list(std::string_view key) const;
 
-    std::unordered_map<std::string, List, Hash, std::equal_to<>> m_lists;
+    Lists m_lists;
+    // The key looked up last and its list: a frame asks for one key many times in a row (every
+    // shot walks the planets), and comparing a key costs less than hashing it. The map's entries
+    // stay where they are until erased. A scene's objects are only ever used on one thread.
+    mutable Lists::value_type* m_last = nullptr;
 };
 
 }  // namespace engine
