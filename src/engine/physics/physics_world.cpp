@@ -59,8 +59,9 @@ bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 
 // Bullet's side of one registered volume. The volume points here through `native` and takes
 // itself out in its destructor, so `volume` never dangles. Both shapes live in the entry, so
-// that a detection finds a volume's shape where it finds the volume.
-struct VolumeEntry {
+// that a detection finds a volume's shape where it finds the volume. An entry starts a cache
+// line: the direct pass reads nothing past the first one.
+struct alignas(64) VolumeEntry {
     VolumeEntry() { box.setMargin(0.0f); }  // no margin: the extents are then the whole box
 
     CollisionVolume* volume = nullptr;
@@ -88,30 +89,33 @@ struct VolumeEntry {
 
 // Volume entries in blocks that never move (Bullet keeps pointers into them), so that the entries
 // a detection walks lie together rather than among the game's other allocations. A freed place
-// goes to the next volume.
+// goes to the next volume. Which places are taken is kept apart from the entries, so that a walk
+// finds them without touching the free ones.
 class EntryPool {
 public:
     VolumeEntry& make() {
         if (m_free.empty()) {
             m_blocks.push_back(std::make_unique<std::optional<VolumeEntry>[]>(block_size));
+            m_taken.resize(m_blocks.size() * block_size, false);
             for (std::size_t i = block_size; i-- > 0;) m_free.push_back((m_blocks.size() - 1) * block_size + i);
         }
         const std::size_t at = m_free.back();
         m_free.pop_back();
         VolumeEntry& entry = slot(at).emplace();
         entry.place = at;
+        m_taken[at] = true;
         return entry;
     }
     void release(const VolumeEntry& entry) {
         const std::size_t at = entry.place;
         slot(at).reset();
+        m_taken[at] = false;
         m_free.push_back(at);
     }
     template <class Visit>
     void for_each(Visit&& visit) {
-        for (auto& block : m_blocks)
-            for (std::size_t i = 0; i < block_size; ++i)
-                if (block[i]) visit(*block[i]);
+        for (std::size_t at = 0; at < m_taken.size(); ++at)
+            if (m_taken[at]) visit(*slot(at));
     }
 
 private:
@@ -119,6 +123,7 @@ private:
     std::optional<VolumeEntry>& slot(std::size_t at) { return m_blocks[at / block_size][at % block_size]; }
 
     std::vector<std::unique_ptr<std::optional<VolumeEntry>[]>> m_blocks;
+    std::vector<bool> m_taken;  // by place
     std::vector<std::size_t> m_free;
 };
 
@@ -361,8 +366,20 @@ struct PhysicsWorld::Impl {
         enclosing.clear();
         const std::size_t count = live_entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (i + 2 * prefetch_distance < count) prefetch(live_entries[i + 2 * prefetch_distance]->volume);
-            if (i + prefetch_distance < count) live_entries[i + prefetch_distance]->volume->object().prefetch();
+            // The entry's first lines hold its volume, Bullet's placement and Bullet's broadphase
+            // proxy; the proxy leads to the leaf of the broadphase tree that the new box moves.
+            if (i + 3 * prefetch_distance < count) prefetch(live_entries[i + 3 * prefetch_distance], 5);
+            if (i + 2 * prefetch_distance < count) {
+                const VolumeEntry& ahead = *live_entries[i + 2 * prefetch_distance];
+                prefetch(ahead.volume, 2);
+                prefetch(ahead.bullet.getBroadphaseHandle(), 2);
+            }
+            if (i + prefetch_distance < count) {
+                const VolumeEntry& ahead = *live_entries[i + prefetch_distance];
+                ahead.volume->object().prefetch();
+                if (const auto* proxy = static_cast<const btDbvtProxy*>(ahead.bullet.getBroadphaseHandle()))
+                    prefetch(proxy->leaf);
+            }
             VolumeEntry& entry = *live_entries[i];
             sync(entry);
             if (entry.in_world && entry.encloses) enclosing.push_back(&entry);
@@ -396,11 +413,11 @@ struct PhysicsWorld::Impl {
         return bullet_overlap(pair);
     }
 
-    // A pair the broadphase never made: Bullet's test runs on a pair made for it, as the
-    // broadphase would have made it, whose algorithm goes back to the dispatcher afterwards.
-    bool direct_overlap(VolumeEntry& a, VolumeEntry& b) {
+    // Bullet's test of a pair the broadphase never made, on a pair made for it as the broadphase
+    // would have made it, whose algorithm goes back to the dispatcher afterwards.
+    bool bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b) {
         btBroadphasePair pair(*a.bullet.getBroadphaseHandle(), *b.bullet.getBroadphaseHandle());
-        const bool overlapping = overlap(pair, a, b);
+        const bool overlapping = bullet_overlap(pair);
         if (pair.m_algorithm != nullptr) {
             pair.m_algorithm->~btCollisionAlgorithm();
             dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
@@ -413,15 +430,20 @@ struct PhysicsWorld::Impl {
         current.push_back({a->order, b->order, a->object, b->object});
     }
 
-    // Every volume that makes contacts against every enclosing one, boxes first: nearly every
-    // shot lies inside the field's box, and what the boxes rule out never reaches the tests.
+    // Every volume that makes contacts against every enclosing one. Nearly every shot lies
+    // clearly inside the field's box, which the quick tests tell from the entry's first line;
+    // the boxes then rule out most of the rest before Bullet's test. (Volumes whose quick test
+    // says they overlap have overlapping boxes too.)
     void collect_enclosed_pairs() {
         for (VolumeEntry* big : enclosing)
             for (VolumeEntry* other : live_entries) {
                 if (!other->in_world || !other->makes_contacts || other->order == big->order) continue;
                 // Two enclosing volumes meet once, from the one earlier in the pool.
                 if (other->encloses && other->place < big->place) continue;
-                if (!boxes_overlap(*big, *other) || !direct_overlap(*big, *other)) continue;
+                const Overlap quick = quick_overlap(*big, *other);
+                if (quick == Overlap::no) continue;
+                if (quick == Overlap::unsure && (!boxes_overlap(*big, *other) || !bullet_direct_overlap(*big, *other)))
+                    continue;
                 add_pair(big, other);
             }
     }
@@ -521,7 +543,7 @@ void PhysicsWorld::integrate(float dt) {
     }
     const std::vector<RigidBody*>& bodies = m_impl->bodies;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        if (i + 2 * prefetch_distance < bodies.size()) prefetch(bodies[i + 2 * prefetch_distance]);
+        if (i + 2 * prefetch_distance < bodies.size()) prefetch(bodies[i + 2 * prefetch_distance], 2);
         if (i + prefetch_distance < bodies.size()) bodies[i + prefetch_distance]->object().prefetch();
         RigidBody* body = bodies[i];
         if (!body->live()) continue;

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/prefetch.hpp"
+
 namespace engine {
 
 class SceneObject;
@@ -15,16 +17,20 @@ class SceneObject;
 /// The scene's objects by one key (a name or a tag), each key's objects in creation order.
 ///
 /// Tens of thousands of objects may share a key (every trace dot has the same name and tag), and
-/// they come and go every frame. So a removal leaves a hole, found by binary search on the
-/// creation order, that lookups step over; a key's list is compacted once its holes outnumber
-/// its objects. Insertion keeps creation order (new objects go at the end). Every operation is
-/// then O(log n) amortised in the objects of its key, and lookups never look at other keys.
+/// they come and go every frame. So a removal leaves a hole, found just after the last removal
+/// when they go oldest first and by binary search on the creation order otherwise, that lookups
+/// step over; a key's list is compacted once its holes outnumber its objects. Insertion keeps
+/// creation order (new objects go at the end). Every operation is then O(log n) amortised in the
+/// objects of its key, and lookups never look at other keys.
 class ObjectIndex {
 public:
     void insert(const std::string& key, SceneObject& object);
     /// Does nothing when the object is not under that key.
     void erase(const std::string& key, const SceneObject& object);
-    void clear() { m_lists.clear(); }
+    void clear() {
+        m_lists.clear();
+        m_last = nullptr;
+    }
 
     /// The first object under `key`, in creation order, for which accept(object) holds.
     template <class Accept>
@@ -40,8 +46,12 @@ public:
     void for_each(std::string_view key, Visit&& visit) const {
         const List* list = find_list(key);
         if (list == nullptr) return;
-        for (std::size_t i = list->head; i < list->entries.size(); ++i)
+        const std::size_t end = list->entries.size();
+        for (std::size_t i = list->head; i < end; ++i) {
+            // A key's objects lie among everyone else's: the walk asks for a few ahead.
+            if (i + prefetch_distance < end) engine::prefetch(list->entries[i + prefetch_distance].object);
             if (SceneObject* o = list->entries[i].object; o != nullptr) visit(*o);
+        }
     }
     /// Objects under `key`.
     std::size_t count(std::string_view key) const;
@@ -55,6 +65,7 @@ private:
         std::vector<Entry> entries;  // sorted by sequence
         std::size_t head = 0;        // entries before it are holes
         std::size_t live = 0;
+        std::size_t after_last_removal = 0;  // where an oldest-first removal finds the next one
     };
     // Lookups by string_view, without making a string.
     struct Hash {
@@ -62,9 +73,16 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
+    using Lists = std::unordered_map<std::string, List, Hash, std::equal_to<>>;
+
+    Lists::value_type* find_entry(std::string_view key) const;
     const List* find_list(std::string_view key) const;
 
-    std::unordered_map<std::string, List, Hash, std::equal_to<>> m_lists;
+    Lists m_lists;
+    // The key looked up last and its list: a frame asks for one key many times in a row (every
+    // shot walks the planets), and comparing a key costs less than hashing it. The map's entries
+    // stay where they are until erased. A scene's objects are only ever used on one thread.
+    mutable Lists::value_type* m_last = nullptr;
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 Scene::Scene(Services& services) : m_services(services) {}
 
 Scene::~Scene() {
+    // Nothing looks anything up any more: the indexes go first rather than one object at a time.
+    m_by_name.clear();
+    m_by_tag.clear();
     // Components unregister from the physics world and the widget system as they go, so every
     // object is freed while those still exist.
     for (Slot& slot : m_slots)
@@ -229,8 +232,13 @@ void Scene::perform_load() {
         m_services.log.error("No scene named \"" + name + "\"; staying in \"" + m_active_name + "\"");
         return;
     }
+    // Oldest first, as the indexes find them fastest: a battle may leave tens of thousands.
+    std::vector<SceneObject*> leaving;
     for (Slot& slot : m_slots)
-        if (slot.object && slot.object->m_parent == nullptr && !slot.object->m_persistent) destroy(*slot.object);
+        if (slot.object && slot.object->m_parent == nullptr && !slot.object->m_persistent) leaving.push_back(slot.object.get());
+    std::sort(leaving.begin(), leaving.end(),
+              [](const SceneObject* a, const SceneObject* b) { return a->m_sequence < b->m_sequence; });
+    for (SceneObject* object : leaving) destroy(*object);
     flush_destroyed();
     m_render = RenderSettings{};
     m_active_name = name;
@@ -308,7 +316,8 @@ void Scene::run_frame_steps() {
     for (std::size_t i = 0; i < count; ++i) {
         // The components and their objects are scattered over the heap: asking for the ones a
         // few steps ahead now lets their memory arrive while this one runs.
-        if (i + 2 * prefetch_distance < count) prefetch(m_steppers[i + 2 * prefetch_distance]);
+        // A frame step reads well past its component's first line (a shot's step, four of them).
+        if (i + 2 * prefetch_distance < count) prefetch(m_steppers[i + 2 * prefetch_distance], 4);
         if (i + prefetch_distance < count)
             if (const Component* ahead = m_steppers[i + prefetch_distance]) ahead->m_object->prefetch();
         Component* c = m_steppers[i];
@@ -333,7 +342,7 @@ void Scene::time_frame_steps_of(const std::string& type_name) {
 }
 
 std::int32_t Scene::timing_slot_of(const Component& component) {
-    const std::type_index type(typeid(component));
+    const std::type_info* type = &typeid(component);
     auto cached = m_timing_slot_of_type.find(type);
     if (cached != m_timing_slot_of_type.end()) return cached->second;
     // Once per type: a name costs a demangling.

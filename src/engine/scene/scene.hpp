@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -156,7 +156,9 @@ private:
     std::string m_active_name;
 
     FrameTiming m_timing;
-    std::unordered_map<std::type_index, std::int32_t> m_timing_slot_of_type;  // -1: not timed
+    // By the address of the type's record, which is cheap to hash where a type_index hashes the
+    // type's name; should one type have two records, each finds the same slot from the name.
+    std::unordered_map<const std::type_info*, std::int32_t> m_timing_slot_of_type;  // -1: not timed
 };
 
 }  // namespace engine

@@ -20,16 +20,39 @@ class GameObjectsAllocator;
 /// A plasma shot: bends towards every planet each frame, drops trace dots, and ends at its first
 /// contact with anything but the field's boundary, or when it leaves the boundary.
 class GO_Bullet_Plasma final : public engine::ComponentOf<GO_Bullet_Plasma> {
+    // What the frame step reads comes first, here and at the head of the public fields, so that a
+    // step reads three lines of the component: every shot is stepped every frame, and a thousand
+    // shots' components do not fit the core's own cache.
+
+    // The shot's own body, found again only when the object's components change: looking it up
+    // every frame reads the component list and the body itself from memory before the frame can
+    // go on, for every shot.
+    // A copy (a clone of the shot) starts with nothing known: it belongs to another object.
+    struct BodyCache {
+        engine::RigidBody* body = nullptr;
+        std::uint32_t changes = 0;
+        bool known = false;
+        BodyCache() = default;
+        BodyCache(const BodyCache&) {}
+        BodyCache& operator=(const BodyCache&) {
+            known = false;
+            return *this;
+        }
+    };
+    float Next_Trace_Spawn_Time = 0.0f;
+    BodyCache m_body;
+    engine::Ref<GameManager> Game_Manager;
+
 public:
-    bool Leave_Trace = true;
-    std::int32_t Shooting_Player = 0;
-    engine::ObjectTemplate Bullet_Trace;
-    float Trace_Spawn_Rate = 5.0f;
     engine::vec3 Speed{0.0f};
     float Gravity = 250.0f;
+    float Trace_Spawn_Rate = 5.0f;
+    bool Leave_Trace = true;
+    bool AI_Active = false;
+    engine::ObjectTemplate Bullet_Trace;
+    std::int32_t Shooting_Player = 0;
     engine::Ref<engine::SceneObject> Shooting_Player_GO;
     float Shooting_Conf[2] = {0.0f, 0.0f};
-    bool AI_Active = false;
     float movement_speed = 0.0f;
     float rotation_speed = 0.0f;
     std::int32_t frame_gap = 0;
@@ -47,26 +70,8 @@ private:
     void Destroy_On_Contact(engine::SceneObject& other);
     engine::RigidBody* body();
 
-    float Next_Trace_Spawn_Time = 0.0f;
     engine::Ref<AppManager> App_Manager;
-    engine::Ref<GameManager> Game_Manager;
     engine::Ref<GameObjectsAllocator> Game_Objects_Allocator;
-    // The shot's own body, found again only when the object's components change: looking it up
-    // every frame reads the component list and the body itself from memory before the frame can
-    // go on, for every shot.
-    // A copy (a clone of the shot) starts with nothing known: it belongs to another object.
-    struct BodyCache {
-        engine::RigidBody* body = nullptr;
-        std::uint32_t changes = 0;
-        bool known = false;
-        BodyCache() = default;
-        BodyCache(const BodyCache&) {}
-        BodyCache& operator=(const BodyCache&) {
-            known = false;
-            return *this;
-        }
-    };
-    BodyCache m_body;
 };
 
 /// One trace dot: removes itself `Lifetime` seconds of game clock after it starts.

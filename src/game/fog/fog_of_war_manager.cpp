@@ -109,10 +109,16 @@ void FogOfWarManager::on_frame() {
         last = &shot;
     });
     if (last == nullptr) return;
-    std::sort(m_visits.begin(), m_visits.end(),
-              [](const Visit& a, const Visit& b) { return a.block != b.block ? a.block < b.block : a.order < b.order; });
+    // By block, each block's visits in the scene's order: one counting pass, as there are far
+    // fewer blocks than a battle has shots.
+    // (A grid without points puts every point in block 0.)
+    m_block_visits_start.assign(std::max<std::size_t>(m_grid.block_count(), 1) + 1, 0);
+    for (const Visit& visit : m_visits) ++m_block_visits_start[visit.block + 1];
+    for (std::size_t b = 1; b < m_block_visits_start.size(); ++b) m_block_visits_start[b] += m_block_visits_start[b - 1];
+    m_visits_by_block.resize(m_visits.size());
+    for (const Visit& visit : m_visits) m_visits_by_block[m_block_visits_start[visit.block]++] = visit;
     const auto last_order = static_cast<std::uint32_t>(m_visits.size() - 1);
-    for (const Visit& visit : m_visits) {
+    for (const Visit& visit : m_visits_by_block) {
         const std::size_t visited = uncover(visit.at, shot_radius);
         if (visit.order == last_order) m_last_visited = visited;
     }

@@ -69,13 +69,16 @@ private:
     std::vector<float> m_block_darkest;  // per block of cells, the darkest of its cells
     std::size_t m_last_visited = 0;
     // The shots to visit this frame, with the grid block each is over and its place in the scene's
-    // order (kept from frame to frame so that the list is not made again).
+    // order, as found and then by block (kept from frame to frame so that the lists are not made
+    // again); and per block where its visits start in the second list.
     struct Visit {
         std::uint32_t block;
         std::uint32_t order;
         engine::vec3 at;
     };
     std::vector<Visit> m_visits;
+    std::vector<Visit> m_visits_by_block;
+    std::vector<std::uint32_t> m_block_visits_start;
 };
 
 }  // namespace game

@@ -247,6 +247,9 @@ namespace {
 
 TEST(Scene, LookupsKeepCreationOrderWhileManyObjectsOfOneTagComeAndGo) {
     test::TestEngine t;
+    // One that stays ahead of all the dots, as a battle's first objects do.
+    SceneObject& keeper = t.scene().create("Keeper");
+    keeper.set_tag("Trace");
     std::vector<Ref<SceneObject>> dots;
     for (int i = 0; i < 3000; ++i) {
         SceneObject& dot = t.scene().create("Dot " + std::to_string(i));
@@ -264,7 +267,7 @@ TEST(Scene, LookupsKeepCreationOrderWhileManyObjectsOfOneTagComeAndGo) {
     survivor.set_tag("Other");
     survivor.set_tag("Trace");
 
-    std::vector<SceneObject*> expected;
+    std::vector<SceneObject*> expected{&keeper};
     for (int i = 2000; i < 3000; ++i)
         if (i % 3 != 0) expected.push_back(dots[static_cast<std::size_t>(i)].get());
     expected.push_back(&late);
