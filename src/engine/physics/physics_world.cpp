@@ -60,24 +60,31 @@ bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 // Bullet's side of one registered volume. The volume points here through `native` and takes
 // itself out in its destructor, so `volume` never dangles. Both shapes live in the entry, so
 // that a detection finds a volume's shape where it finds the volume. An entry starts a cache
-// line: the direct pass reads nothing past the first one.
+// line, and what a frame reads of a moving volume's entry lies in its first two: the direct pass
+// reads only the first.
 struct alignas(64) VolumeEntry {
     VolumeEntry() { box.setMargin(0.0f); }  // no margin: the extents are then the whole box
 
     CollisionVolume* volume = nullptr;
     ObjectId object;
     std::uint64_t order = 0;  // creation order of the object
-    std::size_t place = 0;    // in the entry pool
+    std::uint32_t place = 0;  // in the entry pool
     CollisionVolume::Shape kind = CollisionVolume::Shape::sphere;
     bool in_world = false;
     bool makes_contacts = false;  // the filter it was added with
     bool encloses = false;        // met by the direct pass, not through the broadphase
+    bool shaped = false;          // Bullet's object has the shape of `kind`, of size `extents`
+    // Whether Bullet's own copy of the placement is up to date. Only Bullet's tests and ray casts
+    // read it, and nearly every pair is decided without them: it is written when they need it,
+    // rather than into two more lines of every moving volume's entry every frame.
+    bool placed_in_bullet = false;
     // The placement handed to Bullet at the last sync, for the pair tests that need no Bullet.
     vec3 centre{0.0f};
     vec3 extents{0.0f};  // a sphere's radius in x
     quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    btVector3 aabb_min{0.0f, 0.0f, 0.0f};
-    btVector3 aabb_max{0.0f, 0.0f, 0.0f};
+    vec3 aabb_min{0.0f};
+    vec3 aabb_max{0.0f};
+    btBroadphaseProxy* proxy = nullptr;  // Bullet's, while in the world
     btCollisionObject bullet;
     btSphereShape sphere{1.0f};
     btBoxShape box{btVector3(1.0f, 1.0f, 1.0f)};
@@ -102,7 +109,7 @@ public:
         const std::size_t at = m_free.back();
         m_free.pop_back();
         VolumeEntry& entry = slot(at).emplace();
-        entry.place = at;
+        entry.place = static_cast<std::uint32_t>(at);
         m_taken[at] = true;
         return entry;
     }
@@ -210,6 +217,21 @@ const VolumeEntry& entry_of(const btCollisionObject* object) {
     return *static_cast<const VolumeEntry*>(object->getUserPointer());
 }
 
+VolumeEntry& entry_of(const btBroadphaseProxy* proxy) {
+    return *static_cast<VolumeEntry*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
+btTransform transform_of(const VolumeEntry& entry) {
+    return btTransform(btQuaternion(entry.rotation.x, entry.rotation.y, entry.rotation.z, entry.rotation.w),
+                       to_bullet(entry.centre));
+}
+
+void place_in_bullet(VolumeEntry& entry) {
+    if (entry.placed_in_bullet) return;
+    entry.bullet.setWorldTransform(transform_of(entry));
+    entry.placed_in_bullet = true;
+}
+
 // The nearest volume whose layer is on the mask. Every volume in the world is live (sync takes
 // the others out), so the layer is all that is left to check.
 struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
@@ -274,6 +296,7 @@ struct PhysicsWorld::Impl {
         // Also drops the entry's broadphase pairs and their manifolds.
         world.removeCollisionObject(&entry.bullet);
         entry.in_world = false;
+        entry.proxy = nullptr;
     }
 
     // Brings one volume's Bullet object up to date with its component and object: in or out of
@@ -291,7 +314,7 @@ struct PhysicsWorld::Impl {
         if (entry.in_world && (entry.kind != volume.shape || entry.makes_contacts != contacts_now ||
                                entry.encloses != encloses_now))
             leave_world(entry);
-        const bool reshaped = entry.kind != volume.shape || entry.bullet.getCollisionShape() == nullptr;
+        const bool reshaped = entry.kind != volume.shape || !entry.shaped;
         if (reshaped) {
             entry.kind = volume.shape;
             entry.bullet.setCollisionShape(&entry.shape());
@@ -317,16 +340,18 @@ struct PhysicsWorld::Impl {
         if (reshaped || extents != entry.extents) {
             if (sphere) entry.sphere.setUnscaledRadius(extents.x);
             else entry.box.setImplicitShapeDimensions(to_bullet(extents));
+            entry.shaped = true;
         }
-        entry.bullet.setWorldTransform(
-            btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), to_bullet(centre)));
         entry.centre = centre;
         entry.extents = extents;
         entry.rotation = rotation;
+        entry.placed_in_bullet = false;
         const bool entered = !entry.in_world;
         if (entered) {
+            place_in_bullet(entry);  // Bullet reads it to put the volume in its broadphase
             const int group = encloses_now ? enclosing_group : contacts_now ? contact_group : pick_only_group;
             world.addCollisionObject(&entry.bullet, group, group == contact_group ? contact_group : 0);
+            entry.proxy = entry.bullet.getBroadphaseHandle();
             entry.in_world = true;
             entry.makes_contacts = contacts_now;
             entry.encloses = encloses_now;
@@ -347,15 +372,15 @@ struct PhysicsWorld::Impl {
             low = centre - radius;
             high = centre + radius;
         } else {
-            entry.shape().getAabb(entry.bullet.getWorldTransform(), low, high);
+            entry.shape().getAabb(transform_of(entry), low, high);
         }
         const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
         low -= threshold;
         high += threshold;
-        if (!entered && low == entry.aabb_min && high == entry.aabb_max) return;
-        entry.aabb_min = low;
-        entry.aabb_max = high;
-        broadphase.setAabb(entry.bullet.getBroadphaseHandle(), low, high, &dispatcher);
+        if (!entered && from_bullet(low) == entry.aabb_min && from_bullet(high) == entry.aabb_max) return;
+        entry.aabb_min = from_bullet(low);
+        entry.aabb_max = from_bullet(high);
+        broadphase.setAabb(entry.proxy, low, high, &dispatcher);
     }
 
     void sync_all() {
@@ -366,19 +391,18 @@ struct PhysicsWorld::Impl {
         enclosing.clear();
         const std::size_t count = live_entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            // The entry's first lines hold its volume, Bullet's placement and Bullet's broadphase
-            // proxy; the proxy leads to the leaf of the broadphase tree that the new box moves.
-            if (i + 3 * prefetch_distance < count) prefetch(live_entries[i + 3 * prefetch_distance], 5);
+            // The entry's first two lines hold what the sync reads and writes, and Bullet's
+            // broadphase proxy, which leads to the leaf of the broadphase tree that a new box moves.
+            if (i + 3 * prefetch_distance < count) prefetch(live_entries[i + 3 * prefetch_distance], 2);
             if (i + 2 * prefetch_distance < count) {
                 const VolumeEntry& ahead = *live_entries[i + 2 * prefetch_distance];
                 prefetch(ahead.volume, 2);
-                prefetch(ahead.bullet.getBroadphaseHandle(), 2);
+                prefetch(ahead.proxy, 2);
             }
             if (i + prefetch_distance < count) {
                 const VolumeEntry& ahead = *live_entries[i + prefetch_distance];
                 ahead.volume->object().prefetch();
-                if (const auto* proxy = static_cast<const btDbvtProxy*>(ahead.bullet.getBroadphaseHandle()))
-                    prefetch(proxy->leaf);
+                if (const auto* proxy = static_cast<const btDbvtProxy*>(ahead.proxy)) prefetch(proxy->leaf);
             }
             VolumeEntry& entry = *live_entries[i];
             sync(entry);
@@ -390,6 +414,8 @@ struct PhysicsWorld::Impl {
     // points from the last detection, and after a large move such a stale point would read as an
     // overlap that no longer exists.
     bool bullet_overlap(btBroadphasePair& pair) {
+        place_in_bullet(entry_of(pair.m_pProxy0));
+        place_in_bullet(entry_of(pair.m_pProxy1));
         if (pair.m_algorithm != nullptr) {
             manifolds.resize(0);
             pair.m_algorithm->getAllContactManifolds(manifolds);
@@ -416,7 +442,7 @@ struct PhysicsWorld::Impl {
     // Bullet's test of a pair the broadphase never made, on a pair made for it as the broadphase
     // would have made it, whose algorithm goes back to the dispatcher afterwards.
     bool bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b) {
-        btBroadphasePair pair(*a.bullet.getBroadphaseHandle(), *b.bullet.getBroadphaseHandle());
+        btBroadphasePair pair(*a.proxy, *b.proxy);
         const bool overlapping = bullet_overlap(pair);
         if (pair.m_algorithm != nullptr) {
             pair.m_algorithm->~btCollisionAlgorithm();
@@ -453,8 +479,8 @@ struct PhysicsWorld::Impl {
         btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
             btBroadphasePair& pair = pairs[i];
-            const VolumeEntry* a = &entry_of(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-            const VolumeEntry* b = &entry_of(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+            const VolumeEntry* a = &entry_of(pair.m_pProxy0);
+            const VolumeEntry* b = &entry_of(pair.m_pProxy1);
             // Two volumes of one object never touch each other.
             if (a->order == b->order) continue;
             if (!overlap(pair, *a, *b)) continue;
@@ -576,6 +602,8 @@ std::optional<RayHit> PhysicsWorld::ray_cast(vec3 origin, vec3 direction, float 
     // Rays are cast between detections (aiming, the editor): objects may have moved, grown or
     // been switched off since the last one.
     m_impl->sync_all();
+    for (VolumeEntry* entry : m_impl->live_entries)
+        if (entry->in_world) place_in_bullet(*entry);
     const btVector3 from = to_bullet(origin);
     const btVector3 to = to_bullet(origin + direction / length * max_distance);
     LayerRayCallback callback(from, to, layer_mask);
