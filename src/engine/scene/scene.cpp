@@ -131,8 +131,16 @@ void Scene::destroy_after(SceneObject& object, float delay) {
 }
 
 void Scene::expire_timed() {
-    // An object freed meanwhile is simply not found.
-    m_timed.take_due(m_services.clock.time(), [&](ObjectId id) { destroy(id); });
+    m_due.clear();
+    m_timed.take_due(m_services.clock.time(), [&](ObjectId id) { m_due.push_back(id); });
+    // What expires was made seconds ago (a trace dot, mostly) and has long left the cache: the
+    // walk asks for the objects a few ahead. An object freed meanwhile is simply not found.
+    const std::size_t count = m_due.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + prefetch_distance < count)
+            if (const SceneObject* ahead = find(m_due[i + prefetch_distance])) ahead->prefetch();
+        destroy(m_due[i]);
+    }
 }
 
 void Scene::keep_across_loads(SceneObject& object) {
@@ -409,8 +417,15 @@ void Scene::flush_destroyed() {
     m_pending_removals.clear();
     // Destructions scheduled while freeing (a destructor that destroys) wait for the next flush.
     std::vector<ObjectId> doomed = std::exchange(m_doomed, {});
-    for (ObjectId id : doomed) {
-        SceneObject* object = find(id);
+    const std::size_t count = doomed.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Freeing reads every component of the object: the walk asks for them a few objects ahead.
+        if (i + 2 * prefetch_distance < count)
+            if (const SceneObject* ahead = find(doomed[i + 2 * prefetch_distance])) prefetch(ahead->m_components.data());
+        if (i + prefetch_distance < count)
+            if (const SceneObject* ahead = find(doomed[i + prefetch_distance]))
+                for (const auto& c : ahead->m_components) prefetch(c.get());
+        SceneObject* object = find(doomed[i]);
         if (object == nullptr) continue;
         // Doomed children go with their doomed parent.
         if (object->m_parent != nullptr && object->m_parent->m_doomed) continue;

@@ -151,6 +151,7 @@ private:
     bool m_unstarted_holes = false;
     std::vector<ObjectId> m_doomed;
     DestructionSchedule m_timed;
+    std::vector<ObjectId> m_due;  // of one expiry, kept for its capacity
     std::vector<ObjectId> m_pending_removals;
     std::string m_pending_load;
     std::string m_active_name;
