@@ -4,7 +4,9 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -84,6 +86,7 @@ struct alignas(64) VolumeEntry {
     quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 aabb_min{0.0f};
     vec3 aabb_max{0.0f};
+    std::uint32_t live_index = 0;        // in the world's list of live entries
     btBroadphaseProxy* proxy = nullptr;  // Bullet's, while in the world
     btCollisionObject bullet;
     btSphereShape sphere{1.0f};
@@ -96,33 +99,24 @@ struct alignas(64) VolumeEntry {
 
 // Volume entries in blocks that never move (Bullet keeps pointers into them), so that the entries
 // a detection walks lie together rather than among the game's other allocations. A freed place
-// goes to the next volume. Which places are taken is kept apart from the entries, so that a walk
-// finds them without touching the free ones.
+// goes to the next volume.
 class EntryPool {
 public:
     VolumeEntry& make() {
         if (m_free.empty()) {
             m_blocks.push_back(std::make_unique<std::optional<VolumeEntry>[]>(block_size));
-            m_taken.resize(m_blocks.size() * block_size, false);
             for (std::size_t i = block_size; i-- > 0;) m_free.push_back((m_blocks.size() - 1) * block_size + i);
         }
         const std::size_t at = m_free.back();
         m_free.pop_back();
         VolumeEntry& entry = slot(at).emplace();
         entry.place = static_cast<std::uint32_t>(at);
-        m_taken[at] = true;
         return entry;
     }
     void release(const VolumeEntry& entry) {
         const std::size_t at = entry.place;
         slot(at).reset();
-        m_taken[at] = false;
         m_free.push_back(at);
-    }
-    template <class Visit>
-    void for_each(Visit&& visit) {
-        for (std::size_t at = 0; at < m_taken.size(); ++at)
-            if (m_taken[at]) visit(*slot(at));
     }
 
 private:
@@ -130,7 +124,6 @@ private:
     std::optional<VolumeEntry>& slot(std::size_t at) { return m_blocks[at / block_size][at % block_size]; }
 
     std::vector<std::unique_ptr<std::optional<VolumeEntry>[]>> m_blocks;
-    std::vector<bool> m_taken;  // by place
     std::vector<std::size_t> m_free;
 };
 
@@ -259,7 +252,13 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
     EntryPool volumes;
-    std::vector<VolumeEntry*> live_entries;  // the walk of sync_all, kept between frames
+    // Every registered volume's entry, in the creation order of their objects, which is the order
+    // pairs are reported in: the direct pass then makes its pairs already sorted. A removal leaves
+    // a hole until the next sync; an entry of an older object added later is put in its place there.
+    std::vector<VolumeEntry*> live_entries;
+    bool live_holes = false;
+    bool live_unordered = false;
+    std::uint64_t latest_live_order = 0;
     std::vector<VolumeEntry*> enclosing;     // in the world and enclosing, as of the last sync
     std::vector<RigidBody*> bodies;
     bool body_holes = false;
@@ -269,6 +268,7 @@ struct PhysicsWorld::Impl {
     // step allocates nothing once they have grown.
     std::vector<Pair> previous;
     std::vector<Pair> current;
+    std::vector<Pair> merged;  // a merge's output, swapped with `current`
     std::vector<Contact> contacts;  // buffered until take_contacts()
 
     Impl() {
@@ -286,9 +286,8 @@ struct PhysicsWorld::Impl {
 
     ~Impl() {
         // Volumes normally leave before the world does; any left must not outlive it inside Bullet.
-        volumes.for_each([&](VolumeEntry& entry) {
-            if (entry.in_world) world.removeCollisionObject(&entry.bullet);
-        });
+        for (VolumeEntry* entry : live_entries)
+            if (entry != nullptr && entry->in_world) world.removeCollisionObject(&entry->bullet);
     }
 
     void leave_world(VolumeEntry& entry) {
@@ -386,8 +385,11 @@ struct PhysicsWorld::Impl {
     void sync_all() {
         // The volumes and their objects lie scattered over the heap: the walk asks for the
         // memory of those a few entries ahead while it syncs this one.
-        live_entries.clear();
-        volumes.for_each([&](VolumeEntry& entry) { live_entries.push_back(&entry); });
+        if (live_holes) std::erase(live_entries, nullptr);
+        if (live_unordered)
+            std::stable_sort(live_entries.begin(), live_entries.end(),
+                             [](const VolumeEntry* a, const VolumeEntry* b) { return a->order < b->order; });
+        live_holes = live_unordered = false;
         enclosing.clear();
         const std::size_t count = live_entries.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -405,6 +407,7 @@ struct PhysicsWorld::Impl {
                 if (const auto* proxy = static_cast<const btDbvtProxy*>(ahead.proxy)) prefetch(proxy->leaf);
             }
             VolumeEntry& entry = *live_entries[i];
+            entry.live_index = static_cast<std::uint32_t>(i);
             sync(entry);
             if (entry.in_world && entry.encloses) enclosing.push_back(&entry);
         }
@@ -456,22 +459,22 @@ struct PhysicsWorld::Impl {
         current.push_back({a->order, b->order, a->object, b->object});
     }
 
-    // Every volume that makes contacts against every enclosing one. Nearly every shot lies
-    // clearly inside the field's box, which the quick tests tell from the entry's first line;
-    // the boxes then rule out most of the rest before Bullet's test. (Volumes whose quick test
-    // says they overlap have overlapping boxes too.)
-    void collect_enclosed_pairs() {
-        for (VolumeEntry* big : enclosing)
-            for (VolumeEntry* other : live_entries) {
-                if (!other->in_world || !other->makes_contacts || other->order == big->order) continue;
-                // Two enclosing volumes meet once, from the one earlier in the pool.
-                if (other->encloses && other->place < big->place) continue;
-                const Overlap quick = quick_overlap(*big, *other);
-                if (quick == Overlap::no) continue;
-                if (quick == Overlap::unsure && (!boxes_overlap(*big, *other) || !bullet_direct_overlap(*big, *other)))
-                    continue;
-                add_pair(big, other);
-            }
+    // Every volume that makes contacts against one enclosing volume, appended to `current` in
+    // order, since the live entries are in creation order. Nearly every shot lies clearly inside
+    // the field's box, which the quick tests tell from the entry's first line; the boxes then rule
+    // out most of the rest before Bullet's test. (Volumes whose quick test says they overlap have
+    // overlapping boxes too.)
+    void collect_enclosed_pairs(VolumeEntry& big) {
+        for (VolumeEntry* other : live_entries) {
+            if (!other->in_world || !other->makes_contacts || other->order == big.order) continue;
+            // Two enclosing volumes meet once, from the one earlier in the pool.
+            if (other->encloses && other->place < big.place) continue;
+            const Overlap quick = quick_overlap(big, *other);
+            if (quick == Overlap::no) continue;
+            if (quick == Overlap::unsure && (!boxes_overlap(big, *other) || !bullet_direct_overlap(big, *other)))
+                continue;
+            add_pair(&big, other);
+        }
     }
 
     void collect_pairs() {
@@ -486,8 +489,18 @@ struct PhysicsWorld::Impl {
             if (!overlap(pair, *a, *b)) continue;
             add_pair(a, b);
         }
-        collect_enclosed_pairs();
+        // The broadphase's pairs are few; the direct pass's, one per shot, come sorted and are
+        // merged in rather than sorted again every frame.
         std::sort(current.begin(), current.end());
+        for (VolumeEntry* big : enclosing) {
+            const auto sorted = static_cast<std::ptrdiff_t>(current.size());
+            collect_enclosed_pairs(*big);
+            merged.clear();
+            std::merge(current.begin(), current.begin() + sorted, current.begin() + sorted, current.end(),
+                       std::back_inserter(merged));
+            std::swap(current, merged);
+        }
+        assert(std::is_sorted(current.begin(), current.end()));
         // Objects with several volumes meet once, however many of their volumes overlap.
         current.erase(std::unique(current.begin(), current.end()), current.end());
     }
@@ -536,12 +549,19 @@ void PhysicsWorld::add_volume(CollisionVolume& volume) {
     // Nothing here ever sleeps: there is no dynamics world to wake it again.
     entry.bullet.setActivationState(DISABLE_DEACTIVATION);
     volume.native = &entry;
+    Impl& impl = *m_impl;
+    entry.live_index = static_cast<std::uint32_t>(impl.live_entries.size());
+    impl.live_entries.push_back(&entry);
+    if (entry.order < impl.latest_live_order) impl.live_unordered = true;
+    else impl.latest_live_order = entry.order;
 }
 
 void PhysicsWorld::remove_volume(CollisionVolume& volume) {
     auto* entry = static_cast<VolumeEntry*>(volume.native);
     if (entry == nullptr) return;
     m_impl->leave_world(*entry);
+    m_impl->live_entries[entry->live_index] = nullptr;
+    m_impl->live_holes = true;
     // The pairs it was in stay in the previous set, so the next detection reports their end.
     m_impl->volumes.release(*entry);
     volume.native = nullptr;

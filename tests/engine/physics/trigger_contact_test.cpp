@@ -288,19 +288,24 @@ TEST(Physics, ContactHistoryRepeatsExactlyFromTheSameStart) {
 
 // The swarm inside a field's box, with a second box across the field's corner: the shots leave
 // both, the field is switched off and on again on the way, and a ray meets the field at the end.
-Lines field_history(bool enclosing) {
+// With `late_boxes` the corner is made before the shots and the field after them, and both
+// volumes join the world after the shots': the field comes second in its pairs, and the corner's
+// volume joins out of the order of creation.
+Lines field_history(bool enclosing, bool late_boxes) {
     test::TestEngine t;
     Lines journal;
-    auto add_box = [&](const std::string& name, vec3 at, vec3 half_extents) -> SceneObject& {
-        SceneObject& box = t.scene().create(name);
-        box.set_position(at);
+    auto give_box = [&](SceneObject& box, vec3 half_extents) {
         box.add<CollisionVolume>(CollisionVolume::box(half_extents)).encloses = enclosing;
         box.add<test::ContactJournal>(&journal);
-        return box;
     };
-    SceneObject& field = add_box("Field", vec3(0), vec3(14, 4, 14));
-    add_box("Corner", vec3(10, 0, 10), vec3(6, 4, 6)).set_euler(vec3(0, 30, 0));
-    add_swarm(t, journal, 7);
+    SceneObject& corner = t.scene().create("Corner");
+    corner.set_position(vec3(10, 0, 10));
+    corner.set_euler(vec3(0, 30, 0));
+    if (late_boxes) add_swarm(t, journal, 7);
+    SceneObject& field = t.scene().create("Field");
+    give_box(field, vec3(14, 4, 14));
+    give_box(corner, vec3(6, 4, 6));
+    if (!late_boxes) add_swarm(t, journal, 7);
     t.step(60);
     field.get<CollisionVolume>().set_enabled(false);
     t.step(10);
@@ -313,8 +318,9 @@ Lines field_history(bool enclosing) {
 }
 
 TEST(Physics, EnclosingVolumeMakesTheContactsOfAnOrdinaryOne) {
-    const Lines ordinary = field_history(false);
-    EXPECT_EQ(field_history(true), ordinary);
+    const Lines ordinary = field_history(false, false);
+    EXPECT_EQ(field_history(true, false), ordinary);
+    EXPECT_EQ(field_history(true, true), field_history(false, true));
     auto seen = [&](const std::string& line) { return std::find(ordinary.begin(), ordinary.end(), line) != ordinary.end(); };
     EXPECT_TRUE(seen("1 Field begins Corner"));
     EXPECT_TRUE(seen("61 Field ends Corner"));
