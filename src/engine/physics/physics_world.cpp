@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -268,7 +267,7 @@ struct PhysicsWorld::Impl {
     // step allocates nothing once they have grown.
     std::vector<Pair> previous;
     std::vector<Pair> current;
-    std::vector<Pair> merged;  // a merge's output, swapped with `current`
+    std::vector<Pair> merging;  // of this detection so far, while the direct pass merges into `current`
     std::vector<Contact> contacts;  // buffered until take_contacts()
 
     Impl() {
@@ -454,17 +453,19 @@ struct PhysicsWorld::Impl {
         return overlapping;
     }
 
-    void add_pair(const VolumeEntry* a, const VolumeEntry* b) {
+    static Pair pair_of(const VolumeEntry* a, const VolumeEntry* b) {
         if (b->order < a->order) std::swap(a, b);
-        current.push_back({a->order, b->order, a->object, b->object});
+        return {a->order, b->order, a->object, b->object};
     }
 
-    // Every volume that makes contacts against one enclosing volume, appended to `current` in
-    // order, since the live entries are in creation order. Nearly every shot lies clearly inside
-    // the field's box, which the quick tests tell from the entry's first line; the boxes then rule
-    // out most of the rest before Bullet's test. (Volumes whose quick test says they overlap have
-    // overlapping boxes too.)
-    void collect_enclosed_pairs(VolumeEntry& big) {
+    // The pairs of every volume that makes contacts with one enclosing volume, merged with the
+    // sorted `merging` into `current`. They come in order, since the live entries are in creation
+    // order. Nearly every shot lies clearly inside the field's box, which the quick tests tell from
+    // the entry's first line; the boxes then rule out most of the rest before Bullet's test.
+    // (Volumes whose quick test says they overlap have overlapping boxes too.)
+    void merge_enclosed_pairs(VolumeEntry& big) {
+        current.clear();
+        auto earlier = merging.begin();
         for (VolumeEntry* other : live_entries) {
             if (!other->in_world || !other->makes_contacts || other->order == big.order) continue;
             // Two enclosing volumes meet once, from the one earlier in the pool.
@@ -473,12 +474,15 @@ struct PhysicsWorld::Impl {
             if (quick == Overlap::no) continue;
             if (quick == Overlap::unsure && (!boxes_overlap(big, *other) || !bullet_direct_overlap(big, *other)))
                 continue;
-            add_pair(&big, other);
+            const Pair pair = pair_of(&big, other);
+            for (; earlier != merging.end() && *earlier < pair; ++earlier) current.push_back(*earlier);
+            current.push_back(pair);
         }
+        current.insert(current.end(), earlier, merging.end());
     }
 
     void collect_pairs() {
-        current.clear();
+        merging.clear();
         btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
             btBroadphasePair& pair = pairs[i];
@@ -487,19 +491,17 @@ struct PhysicsWorld::Impl {
             // Two volumes of one object never touch each other.
             if (a->order == b->order) continue;
             if (!overlap(pair, *a, *b)) continue;
-            add_pair(a, b);
+            merging.push_back(pair_of(a, b));
         }
         // The broadphase's pairs are few; the direct pass's, one per shot, come sorted and are
-        // merged in rather than sorted again every frame.
-        std::sort(current.begin(), current.end());
+        // merged in as they come rather than sorted again every frame. Each pass merges into
+        // `current` what the passes before it left in `merging`.
+        std::sort(merging.begin(), merging.end());
         for (VolumeEntry* big : enclosing) {
-            const auto sorted = static_cast<std::ptrdiff_t>(current.size());
-            collect_enclosed_pairs(*big);
-            merged.clear();
-            std::merge(current.begin(), current.begin() + sorted, current.begin() + sorted, current.end(),
-                       std::back_inserter(merged));
-            std::swap(current, merged);
+            merge_enclosed_pairs(*big);
+            std::swap(merging, current);
         }
+        std::swap(merging, current);
         assert(std::is_sorted(current.begin(), current.end()));
         // Objects with several volumes meet once, however many of their volumes overlap.
         current.erase(std::unique(current.begin(), current.end()), current.end());
