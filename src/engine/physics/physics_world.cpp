@@ -4,7 +4,6 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -502,7 +501,7 @@ struct PhysicsWorld::Impl {
             std::swap(merging, current);
         }
         std::swap(merging, current);
-        assert(std::is_sorted(current.begin(), current.end()));
+        ENGINE_ASSERT(std::is_sorted(current.begin(), current.end()), "the pairs of a detection out of order");
         // Objects with several volumes meet once, however many of their volumes overlap.
         current.erase(std::unique(current.begin(), current.end()), current.end());
     }
