@@ -2,6 +2,11 @@
 # icon in the theme sizes, its AppStream metadata and its manual page. The icon and the manual
 # page are made at build time by two small tools of ours, so nothing generated is kept in git.
 # The built-in resources are inside the executable, so there is no data folder to install.
+# Games go to games/ (/usr/games on Debian, which puts it on every user's PATH) rather than
+# GNUInstallDirs' bin/; packagers choose otherwise with -DCMAKE_INSTALL_BINDIR.
+if(NOT DEFINED CMAKE_INSTALL_BINDIR)
+    set(CMAKE_INSTALL_BINDIR "games" CACHE PATH "User executables: the game (games)")
+endif()
 include(GNUInstallDirs)
 
 set(GD_APP_ID "org.gravityduel.GravityDuel")
@@ -50,10 +55,35 @@ add_custom_command(
 set(GD_METAINFO "${GD_GENERATED_DIR}/${GD_APP_ID}.metainfo.xml")
 configure_file(packaging/${GD_APP_ID}.metainfo.xml.in "${GD_METAINFO}" @ONLY)
 
+# --- the copyright file, in the machine-readable form Debian reads -------------------------------
+# Its holder and licence text come from LICENSE, indented as that form wants: " ." is a blank line.
+file(READ LICENSE GD_LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+if(NOT GD_LICENSE MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.+)$")
+    message(FATAL_ERROR "LICENSE lacks its \"Copyright (c) YEAR HOLDER\" line followed by the licence text")
+endif()
+set(GD_COPYRIGHT_NOTICE "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" GD_LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" GD_LICENSE_TEXT "${GD_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " GD_LICENSE_TEXT " ${GD_LICENSE_TEXT}")
+set(GD_COPYRIGHT "${GD_GENERATED_DIR}/copyright")
+configure_file(packaging/copyright.in "${GD_COPYRIGHT}" @ONLY)
+
 add_custom_target(desktop-files ALL DEPENDS ${GD_ICON_FILES} "${GD_MANPAGE}.gz")
 
 # --- install rules -----------------------------------------------------------------------------
 install(TARGETS gravity-duel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (CPack's, `cmake --install --strip`) also drops the compilers' notes, as
+# Debian's own stripping does. The prefix is only known when installing.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+    set(GD_INSTALLED_GAME "${CMAKE_INSTALL_BINDIR}/gravity-duel")
+else()
+    set(GD_INSTALLED_GAME "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/gravity-duel")
+endif()
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}${GD_INSTALLED_GAME}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES packaging/${GD_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size IN LISTS GD_ICON_SIZES)
     install(FILES "${GD_GENERATED_DIR}/icons/${size}x${size}/${GD_APP_ID}.png"
@@ -62,3 +92,4 @@ endforeach()
 install(FILES "${GD_METAINFO}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES "${GD_MANPAGE}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES "${GD_COPYRIGHT}" DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "backend/sdl/window_app.hpp"
+#include "build_commit.hpp"
 #include "content/scenes.hpp"
 #include "engine/runtime/driver.hpp"
 #include "engine/runtime/engine.hpp"
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("gravity-duel %.*s\n", static_cast<int>(engine::version_text().size()), engine::version_text().data());
+        const std::string_view version = engine::version_text(), commit = build_commit();
+        std::printf("gravity-duel %.*s (commit %.*s)\n", static_cast<int>(version.size()), version.data(),
+                    static_cast<int>(commit.size()), commit.data());
         return 0;
     }
 

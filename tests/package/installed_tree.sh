@@ -1,6 +1,7 @@
 # Checks shared by the staging and the package tests: sourced, not run.
-# check_tree ROOT APP_ID VERSION SIZES... checks the installed tree under ROOT/usr and starts
-# the game in it; every failure is reported, then `failures` holds their count.
+# check_tree ROOT BINDIR APP_ID VERSION SIZES... checks the installed tree under ROOT/usr (the game
+# in ROOT/usr/BINDIR) and starts the game in it; every failure is reported, then `failures` holds
+# their count.
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -8,15 +9,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
 
 check_tree() {
-    local root=$1 app_id=$2 version=$3; shift 3
+    local root=$1 bindir=$2 app_id=$3 version=$4; shift 4
     local usr="$root/usr"
-    local game="$usr/bin/gravity-duel"
+    local game="$usr/$bindir/gravity-duel"
+    local doc="$usr/share/doc/gravity-duel"
     local desktop="$usr/share/applications/$app_id.desktop"
     local metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
     local manpage="$usr/share/man/man6/gravity-duel.6.gz"
 
     [ -x "$game" ] || fail "no executable $game"
-    for f in "$desktop" "$metainfo" "$manpage"; do [ -s "$f" ] || fail "missing or empty: $f"; done
+    for f in "$desktop" "$metainfo" "$manpage" "$doc/copyright"; do [ -s "$f" ] || fail "missing or empty: $f"; done
     for size in "$@"; do
         local icon="$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
         if [ ! -s "$icon" ]; then fail "missing icon $icon"; continue; fi
@@ -24,11 +26,20 @@ check_tree() {
         [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon"), not ${size}x${size}"
     done
 
-    # The menu entry must start this executable and show this icon.
+    # The menu entry must start this executable (by name: Debian puts /usr/games on users' PATH)
+    # and show this icon.
     grep -qx "Exec=gravity-duel" "$desktop" || fail "$desktop does not run gravity-duel"
     grep -qx "Icon=$app_id" "$desktop" || fail "$desktop does not name the icon $app_id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metainfo does not launch $app_id.desktop"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+    grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo does not give the licence MIT"
+
+    # The copyright file carries LICENSE's notice and its whole text, in the indented form.
+    local license; license="$(dirname "${BASH_SOURCE[0]}")/../../LICENSE"
+    grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$license")" "$doc/copyright" || fail "the copyright file lacks LICENSE's notice"
+    cmp -s <(sed -n '/^Permission/,$p' "$license") \
+           <(sed -n '/^License: MIT$/,/^$/p' "$doc/copyright" | sed -e 1d -e '/^$/d' -e 's/^ //' -e 's/^\.$//') ||
+        fail "the copyright file's licence text is not LICENSE's"
 
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
@@ -51,7 +62,7 @@ check_tree() {
     [ -d "$run/data" ] || fail "the installed game made no data folder"
 
     local reported; reported=$(cd "$run/cwd" && "$game" --version)
-    [ "$reported" = "gravity-duel $version" ] || fail "--version printed \"$reported\""
+    [[ "$reported" =~ ^"gravity-duel $version (commit "([0-9a-f]{12}(-dirty)?|unknown)")"$ ]] || fail "--version printed \"$reported\""
 
     (cd "$run/cwd" && "$game" --no-such-option >"$run/bad.txt" 2>&1)
     status=$?

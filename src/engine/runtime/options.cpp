@@ -112,7 +112,7 @@ const OptionSpec table[] = {
      [](Options& o, std::string_view) { o.verbose = true; return success(); }},
     {"--help", "", "print this help and exit",
      [](Options& o, std::string_view) { o.help = true; return success(); }},
-    {"--version", "", "print the version and exit",
+    {"--version", "", "print the version and the commit it was built from, and exit",
      [](Options& o, std::string_view) { o.version = true; return success(); }},
 };
 
