@@ -1,10 +1,10 @@
 // Prints the table of performance figures against their targets from the JSON results of the
 // benchmark programs (Google Benchmark's --benchmark_out), of battle_memory and, where a display
-// was there to run it, of draw_calls. Exit status 1 when a figure misses its target or was not
-// measured, 2 on bad input.
+// was there to run them, of draw_calls and of the window's runs. Exit status 1 when a figure
+// misses its target or was not measured, 2 on bad input.
 //
 //     bench_table --bench A.json [--bench B.json …] --memory MEMORY.json --startup STARTUP.json
-//                 [--draw-calls DRAWS.json]
+//                 [--draw-calls DRAWS.json] [--window WINDOW.json]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -108,12 +108,14 @@ int main(int argc, char** argv) {
     std::optional<json> memory = json::object();
     std::optional<json> draws = json::object();
     std::optional<json> startup = json::object();
+    std::optional<json> window = json::object();
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (i + 1 >= argc ||
-            (flag != "--bench" && flag != "--memory" && flag != "--draw-calls" && flag != "--startup")) {
+            (flag != "--bench" && flag != "--memory" && flag != "--draw-calls" && flag != "--startup" &&
+             flag != "--window")) {
             std::fprintf(stderr, "usage: bench_table --bench A.json [--bench B.json ...] --memory MEMORY.json "
-                                 "--startup STARTUP.json [--draw-calls DRAWS.json]\n");
+                                 "--startup STARTUP.json [--draw-calls DRAWS.json] [--window WINDOW.json]\n");
             return 2;
         }
         std::optional<json> read = read_json(argv[++i]);
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
         if (flag == "--bench") r.add(*read);
         else if (flag == "--memory") memory = std::move(read);
         else if (flag == "--startup") startup = std::move(read);
+        else if (flag == "--window") window = std::move(read);
         else draws = std::move(read);
     }
     auto memory_value = [&](const char* key) -> std::optional<double> {
@@ -130,6 +133,10 @@ int main(int argc, char** argv) {
     auto draw_value = [&](const char* key) -> std::optional<double> {
         if (!draws->contains(key) || !(*draws)[key].is_number()) return std::nullopt;
         return (*draws)[key].get<double>();
+    };
+    auto window_value = [&](const char* key) -> std::optional<double> {
+        if (!window->contains(key) || !(*window)[key].is_number()) return std::nullopt;
+        return (*window)[key].get<double>();
     };
     const std::string no_counter = "not run (no display)";
     // The median of the cold starts, each in a process of its own; only runs that reached the
@@ -160,6 +167,22 @@ int main(int argc, char** argv) {
         {"draw calls per frame, 10,000 trace dots", draw_value("dots_10000"), "", 64.0, no_counter},
         {"draw calls, 10,000 dots / 100 dots", ratio(draw_value("dots_10000"), draw_value("dots_100")), "x", 1.0, no_counter},
         {"draw calls per frame, full battle", draw_value("full_battle"), "", 64.0, no_counter},
+        {"renderer processor time per frame, no trace dots", draw_value("cpu_ms_dots_0"), "ms", std::nullopt, no_counter},
+        {"renderer processor time, 10,000 trace dots / none",
+         ratio(draw_value("cpu_ms_dots_10000"), draw_value("cpu_ms_dots_0")), "x", 1.5, no_counter},
+        {"renderer processor time, full battle / none",
+         ratio(draw_value("cpu_ms_full_battle"), draw_value("cpu_ms_dots_0")), "x", 3.0, no_counter},
+        {"  scene objects in the full battle", draw_value("objects_full_battle"), "", std::nullopt, no_counter},
+        {"window's first complete frame, median of 5", window_value("first_frame_ms"), "ms", std::nullopt, no_counter},
+        {"  against a bare SDL + GL window's first frame, the same run",
+         ratio(window_value("first_frame_ms"), window_value("bare_first_frame_ms")), "x", 1.5, no_counter},
+        {"longest frame drawn after the first, processor time", window_value("longest_later_frame_ms"), "ms", 50.0,
+         no_counter},
+        {"main menu left alone, processor use over 10 s", window_value("idle_menu_cores"), "cores", std::nullopt,
+         no_counter},
+        {"peak resident memory of the window, two-player battle", window_value("battle_peak_mb"), "MB", std::nullopt,
+         no_counter},
+        {"size of the game's program", window_value("binary_mb"), "MB", 2.5, no_counter},
         {"headless start to first frame of \"Menu - Main\", first start of a process, median", cold_start(), "ms", 150.0},
         {"  the same, a later start in the same process, median", r.value("BM_StartupToMenuAgain", "median_ms"), "ms",
          std::nullopt},

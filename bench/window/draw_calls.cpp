@@ -1,11 +1,19 @@
-// Draw calls per frame of the window's renderer: the battle with 100 and with 10,000 trace dots
-// on the field, and the full battle of the frame benchmark (1000 shots in flight, their trace
-// dots, explosions, fog, power-ups). Needs a display (scripts/bench runs it under Xvfb). Prints
-// one JSON object.
+// The window's renderer in real battles: draw calls per frame and the renderer's own processor
+// time per frame, with no trace dots, with 100 and 10,000 on the field, and in the full battle of
+// the frame benchmark (1000 shots in flight, their trace dots, explosions, fog, power-ups). Needs
+// a display (scripts/bench runs it under Xvfb). Prints one JSON object.
+//
+// The processor time is that of this thread in Renderer::draw, up to the commands reaching the
+// driver; glFinish after each frame keeps the driver's drawing (on its own threads under Mesa's
+// software renderer) from spilling into the next frame's count.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "backend/sdl/gl.hpp"
 #include "backend/sdl/gl_window.hpp"
+#include "backend/sdl/process_clock.hpp"
 #include "backend/sdl/renderer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/scene.hpp"
@@ -15,17 +23,37 @@
 namespace {
 
 constexpr int warm_up_frames = 420;
+constexpr int timed_frames = 40;
 
-int draw_calls_of(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window, engine::Scene& scene) {
+struct DrawCost {
+    int draw_calls = 0;
+    double cpu_ms = 0.0;  // median over the timed frames
+    std::size_t objects = 0;
+};
+
+DrawCost cost_of(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window, engine::Scene& scene) {
     renderer.draw(scene, window.pixels(), 0.0);
     window.swap();
     // The second frame is the steady one: every mesh is on the GPU by then.
     renderer.draw(scene, window.pixels(), 1.0 / 60.0);
     window.swap();
-    return renderer.draw_calls();
+    DrawCost cost;
+    cost.draw_calls = renderer.draw_calls();
+    cost.objects = scene.objects().size();
+    std::vector<double> frames;
+    for (int i = 0; i < timed_frames; ++i) {
+        glFinish();
+        const double before = backend::sdl::thread_cpu_ms();
+        renderer.draw(scene, window.pixels(), static_cast<double>(i + 2) / 60.0);
+        frames.push_back(backend::sdl::thread_cpu_ms() - before);
+        window.swap();
+    }
+    std::nth_element(frames.begin(), frames.begin() + timed_frames / 2, frames.end());
+    cost.cpu_ms = frames[timed_frames / 2];
+    return cost;
 }
 
-int battle_with_dots(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window, int dots) {
+DrawCost battle_with_dots(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window, int dots) {
     bench::BattleField field;
     engine::Scene& scene = field.scene();
     auto* catalogue = scene.find_by_name("App_Manager")->find<game::GameObjectsAllocator>();
@@ -36,16 +64,16 @@ int battle_with_dots(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& w
         scene.instantiate(dot, at, engine::vec3(0.0f)).set_tag("Trace");
     }
     field.step();
-    return draw_calls_of(renderer, window, scene);
+    return cost_of(renderer, window, scene);
 }
 
-int full_battle(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window) {
+DrawCost full_battle(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window) {
     bench::BattleField field;
     for (int i = 0; i < warm_up_frames; ++i) {
         field.keep_in_flight(1000);
         field.step();
     }
-    return draw_calls_of(renderer, window, field.scene());
+    return cost_of(renderer, window, field.scene());
 }
 
 }  // namespace
@@ -64,9 +92,12 @@ int main(int, char**) {
         std::fprintf(stderr, "draw_calls: no renderer: %s\n", renderer.error().c_str());
         return 2;
     }
-    const int few = battle_with_dots(**renderer, **window, 100);
-    const int many = battle_with_dots(**renderer, **window, 10000);
-    const int full = full_battle(**renderer, **window);
-    std::printf("{\"dots_100\": %d, \"dots_10000\": %d, \"full_battle\": %d}\n", few, many, full);
+    const DrawCost none = battle_with_dots(**renderer, **window, 0);
+    const DrawCost few = battle_with_dots(**renderer, **window, 100);
+    const DrawCost many = battle_with_dots(**renderer, **window, 10000);
+    const DrawCost full = full_battle(**renderer, **window);
+    std::printf("{\"dots_100\": %d, \"dots_10000\": %d, \"full_battle\": %d, \"cpu_ms_dots_0\": %.3f, "
+                "\"cpu_ms_dots_10000\": %.3f, \"cpu_ms_full_battle\": %.3f, \"objects_full_battle\": %zu}\n",
+                few.draw_calls, many.draw_calls, full.draw_calls, none.cpu_ms, many.cpu_ms, full.cpu_ms, full.objects);
     return 0;
 }

@@ -7,7 +7,8 @@
 namespace content {
 
 void BattlePauseControl::on_frame() {
-    if (services().input.key_pressed("escape")) request_pause();
+    const engine::Input& input = services().input;
+    if (input.key_pressed("escape") || input.went_to_background()) request_pause();
 }
 
 void BattlePauseControl::request_pause() {

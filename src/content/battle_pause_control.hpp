@@ -4,8 +4,9 @@
 
 namespace content {
 
-/// The battle scene's pause control: the pause button and the Escape key open the pause panel,
-/// but only while no other panel is up, so a finished round cannot be resumed.
+/// The battle scene's pause control: the pause button, the Escape key and the game going out of
+/// sight open the pause panel, but only while no other panel is up, so a finished round cannot
+/// be resumed.
 class BattlePauseControl final : public engine::ComponentOf<BattlePauseControl> {
 public:
     void on_frame() override;

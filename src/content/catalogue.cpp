@@ -91,8 +91,8 @@ void fill_catalogue(game::GameObjectsAllocator& catalogue, const engine::Resourc
     catalogue.Sound_Button = clip(resources, "Sounds/coin_02.wav");
     catalogue.Sound_Explosion_Ship = clip(resources, "Sounds/explosion_11.wav");
     catalogue.Sound_Explosion_Planet = clip(resources, "Sounds/explosion_05.wav");
-    catalogue.Music_Menu = clip(resources, "Music/menu.wav");
-    catalogue.Music_Battle = clip(resources, "Music/battle.wav");
+    catalogue.Music_Menu = clip(resources, "Music/menu.ogg");
+    catalogue.Music_Battle = clip(resources, "Music/battle.ogg");
 }
 
 }  // namespace content

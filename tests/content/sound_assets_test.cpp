@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include "content/art/sound_library.hpp"
 #include "engine/storage/builtin_resources.hpp"
@@ -57,6 +59,45 @@ Wav parse_wav(std::string_view bytes) {
     }
     return w;
 }
+
+/// The samples of a mono Ogg Vorbis file, decoded whole; no samples when it does not decode.
+Wav decode_ogg(std::string_view bytes) {
+    struct Reader {
+        std::string_view bytes;
+        std::size_t at = 0;
+    } reader{bytes};
+    ov_callbacks callbacks{};
+    callbacks.read_func = [](void* out, std::size_t size, std::size_t count, void* source) -> std::size_t {
+        auto* r = static_cast<Reader*>(source);
+        const std::size_t n = std::min(size * count, r->bytes.size() - r->at);
+        std::memcpy(out, r->bytes.data() + r->at, n);
+        r->at += n;
+        return size == 0 ? 0 : n / size;
+    };
+    Wav w;
+    OggVorbis_File file;
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return w;
+    const vorbis_info* info = ov_info(&file, -1);
+    w.format = 1;
+    w.channels = static_cast<std::uint16_t>(info->channels);
+    w.rate = static_cast<std::uint32_t>(info->rate);
+    w.bits = 16;
+    char buffer[8192];
+    int section = 0;
+    // Bounded by the stream's length: every read that returns nothing ends it.
+    for (long got; (got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
+        const std::size_t old = w.samples.size();
+        w.samples.resize(old + static_cast<std::size_t>(got) / 2);
+        std::memcpy(w.samples.data() + old, buffer, static_cast<std::size_t>(got / 2) * 2);
+    }
+    ov_clear(&file);
+    return w;
+}
+
+bool is_music(std::string_view file) { return file == music_menu_file || file == music_battle_file; }
+
+/// A built-in sound's samples, however it is stored.
+Wav decode(std::string_view file, std::string_view bytes) { return is_music(file) ? decode_ogg(bytes) : parse_wav(bytes); }
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -109,7 +150,7 @@ TEST(SoundAssets, ClipsArePlayableMonoPcmOfTheirKindsLength) {
         engine::SoundClip clip = load_sound(builtin, c.file);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip.name(), c.file);
-        Wav w = parse_wav(clip.bytes());
+        Wav w = decode(c.file, clip.bytes());
         EXPECT_EQ(w.format, 1);
         EXPECT_EQ(w.channels, 1);
         EXPECT_EQ(w.bits, 16);
@@ -122,6 +163,19 @@ TEST(SoundAssets, ClipsArePlayableMonoPcmOfTheirKindsLength) {
     }
 }
 
+TEST(SoundAssets, MusicIsStoredCompressed) {
+    engine::Resources builtin = engine::builtin_resources();
+    for (std::string_view file : {music_menu_file, music_battle_file}) {
+        SCOPED_TRACE(std::string(file));
+        const std::string_view bytes = *builtin.find(file);
+        const Wav w = decode(file, bytes);
+        ASSERT_FALSE(w.samples.empty());
+        EXPECT_TRUE(bytes.starts_with("OggS"));
+        // A tenth of the raw samples or less.
+        EXPECT_LT(bytes.size() * 10, w.samples.size() * 2);
+    }
+}
+
 TEST(SoundAssets, EffectsEndInSilenceAndMusicLoopsWithoutAClick) {
     engine::Resources builtin = engine::builtin_resources();
     for (std::string_view file : {sound_shoot_file, sound_button_file, sound_explosion_ship_file, sound_explosion_planet_file}) {
@@ -130,7 +184,7 @@ TEST(SoundAssets, EffectsEndInSilenceAndMusicLoopsWithoutAClick) {
         EXPECT_LT(std::abs(int(w.samples.back())), 100) << file;
     }
     for (std::string_view file : {music_menu_file, music_battle_file}) {
-        Wav w = parse_wav(*builtin.find(file));
+        Wav w = decode(file, *builtin.find(file));
         ASSERT_GT(w.samples.size(), 2u);
         // Looped, the last sample runs into the first: that step must be no larger than the
         // biggest step inside the track.

@@ -6,3 +6,6 @@ target_sources(game_tests PRIVATE
 # The sound test runs the synthesiser itself, twice, to see that it repeats byte for byte.
 add_dependencies(game_tests gd-synth)
 target_compile_definitions(game_tests PRIVATE GD_SYNTH_TOOL="$<TARGET_FILE:gd-synth>")
+# The music is stored as Ogg Vorbis; the sound test decodes it to check what it holds.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+target_link_libraries(game_tests PRIVATE PkgConfig::VORBISFILE)

@@ -14,7 +14,9 @@ namespace backend::sdl {
 
 namespace {
 constexpr int initial_channels = 16;
-}
+
+bool is_ogg(std::string_view bytes) { return bytes.starts_with("OggS"); }
+}  // namespace
 
 MixerAudioDevice::MixerAudioDevice(engine::Log& log) : m_log(log) {
     for (auto& g : m_gain) g.store(1.0f);
@@ -43,6 +45,7 @@ MixerAudioDevice::MixerAudioDevice(engine::Log& log) : m_log(log) {
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (m_open) {
+        halt_stream();
         Mix_HaltChannel(-1);
         for (int c = 0; c < m_channels; ++c) Mix_UnregisterAllEffects(c);
         for (auto& [key, decoded] : m_chunks)
@@ -99,8 +102,37 @@ void MixerAudioDevice::amplify(int channel, void* stream, int length, void* user
         samples[i] = static_cast<Sint16>(std::clamp(std::lround(samples[i] * gain), -32768L, 32767L));
 }
 
+void MixerAudioDevice::halt_stream() {
+    if (m_stream == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(m_stream);
+    m_stream = nullptr;
+    m_stream_clip = {};
+    m_stream_owner = 0;
+}
+
+void MixerAudioDevice::play_streamed(std::uint64_t source, const engine::SoundClip& clip, float volume_scale) {
+    halt_stream();
+    std::string_view bytes = clip.bytes();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    m_stream = stream != nullptr ? Mix_LoadMUS_RW(stream, 1) : nullptr;
+    if (m_stream == nullptr) {
+        m_log.warning("sound: \"" + clip.name() + "\" does not decode (" + Mix_GetError() + "); it stays silent");
+        return;
+    }
+    m_stream_clip = clip;
+    m_stream_owner = source;
+    // The stream has no channel to amplify: above 1 it plays as recorded.
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::min(volume_scale, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayMusic(m_stream, 0) < 0) halt_stream();
+}
+
 void MixerAudioDevice::play_one_shot(std::uint64_t source, const engine::SoundClip& clip, float volume_scale) {
     if (!m_open || !clip || !(volume_scale > 0.0f)) return;
+    if (is_ogg(clip.bytes())) {
+        play_streamed(source, clip, volume_scale);
+        return;
+    }
     Mix_Chunk* chunk = chunk_for(clip);
     if (chunk == nullptr) return;
     int channel = free_channel();
@@ -122,6 +154,7 @@ void MixerAudioDevice::play_one_shot(std::uint64_t source, const engine::SoundCl
 
 void MixerAudioDevice::stop(std::uint64_t source) {
     if (!m_open) return;
+    if (m_stream != nullptr && m_stream_owner == source) halt_stream();
     for (int c = 0; c < m_channels; ++c)
         if (m_owner[static_cast<std::size_t>(c)] == source && Mix_Playing(c)) Mix_HaltChannel(c);
 }
@@ -131,6 +164,7 @@ int MixerAudioDevice::playing(std::uint64_t source) const {
     int count = 0;
     for (int c = 0; c < m_channels; ++c)
         if (Mix_Playing(c) && (source == 0 || m_owner[static_cast<std::size_t>(c)] == source)) ++count;
+    if (m_stream != nullptr && Mix_PlayingMusic() != 0 && (source == 0 || m_stream_owner == source)) ++count;
     return count;
 }
 

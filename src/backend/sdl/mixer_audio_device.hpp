@@ -9,6 +9,7 @@
 #include "engine/audio/audio_device.hpp"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 class Log;
@@ -19,7 +20,9 @@ namespace backend::sdl {
 /// Plays sound sources through SDL_mixer. Every source has its own group of channels: one-shots
 /// overlap (each takes a free channel), and stop() halts the channels of that source only.
 /// Volume scales above 1 are honoured by amplifying the samples of that channel, with clipping,
-/// up to `max_gain`. When no audio device opens (no sound card) it stays silent and says so once.
+/// up to `max_gain`. A clip stored as Ogg (the music) is streamed, decoded as it plays rather
+/// than whole when it starts; one plays at a time, and the next one started replaces it. When no
+/// audio device opens (no sound card) it stays silent and says so once.
 class MixerAudioDevice final : public engine::AudioDevice {
 public:
     explicit MixerAudioDevice(engine::Log& log);
@@ -42,6 +45,8 @@ public:
 
 private:
     Mix_Chunk* chunk_for(const engine::SoundClip& clip);
+    void play_streamed(std::uint64_t source, const engine::SoundClip& clip, float volume_scale);
+    void halt_stream();
     int free_channel();
     static void amplify(int channel, void* stream, int length, void* user);
 
@@ -64,6 +69,10 @@ private:
 
     std::unordered_map<const void*, Decoded> m_chunks;
     std::array<Mix_Chunk*, max_channels> m_playing_chunk{};
+
+    _Mix_Music* m_stream = nullptr;
+    engine::SoundClip m_stream_clip;  // holds the bytes the stream reads
+    std::uint64_t m_stream_owner = 0;
 };
 
 }  // namespace backend::sdl

@@ -61,18 +61,20 @@ void Renderer::collect_object(engine::SceneObject& object) {
     for (const auto& component : object.components()) {
         if (component->removed() || !component->enabled()) continue;
         engine::Component* c = component.get();
-        if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(c)) {
+        if (c->is<engine::MeshRenderer>()) {
+            auto* renderer = static_cast<engine::MeshRenderer*>(c);
             if (renderer->visible && renderer->mesh && renderer->material)
                 m_items.push_back(MeshItem{renderer, object.world_matrix()});
-        } else if (auto* burst = dynamic_cast<engine::ParticleBurst*>(c)) {
-            m_bursts.push_back(burst);
-        } else if (auto* text = dynamic_cast<engine::TextMesh*>(c)) {
+        } else if (c->is<engine::ParticleBurst>()) {
+            m_bursts.push_back(static_cast<engine::ParticleBurst*>(c));
+        } else if (c->is<engine::TextMesh>()) {
+            auto* text = static_cast<engine::TextMesh*>(c);
             if (!text->text.empty()) {
                 glm::mat4 world = object.world_matrix();
                 m_text_meshes.push_back(TextMeshItem{text, engine::vec3(world[3]), glm::length(engine::vec3(world[1]))});
             }
-        } else if (auto* camera = dynamic_cast<engine::Camera*>(c)) {
-            if (m_first_camera == nullptr) m_first_camera = camera;
+        } else if (c->is<engine::Camera>()) {
+            if (m_first_camera == nullptr) m_first_camera = static_cast<engine::Camera*>(c);
         }
     }
     for (engine::SceneObject* child : object.children()) collect_object(*child);
@@ -81,23 +83,36 @@ void Renderer::collect_object(engine::SceneObject& object) {
 void Renderer::build_groups(const View& view) {
     m_groups.clear();
     std::unordered_map<GroupKey, std::size_t, GroupKeyHash> index;
+    // Objects made together (a shot's trace dots) lie together and share their group: the
+    // group of the last item is tried before the map.
+    GroupKey last_key{nullptr, nullptr};
+    std::size_t last_group = 0;
     for (const MeshItem& item : m_items) {
         GroupKey key{item.renderer->mesh.get(), item.renderer->material.get()};
-        auto [it, inserted] = index.try_emplace(key, m_groups.size());
-        if (inserted) {
-            MeshGroup group;
-            group.mesh = item.renderer->mesh;
-            group.material = item.renderer->material;
-            group.transparent = is_transparent(*group.material);
-            m_groups.push_back(std::move(group));
+        if (!(key == last_key)) {
+            auto [it, inserted] = index.try_emplace(key, m_groups.size());
+            if (inserted) {
+                MeshGroup group;
+                group.mesh = item.renderer->mesh;
+                group.material = item.renderer->material;
+                group.transparent = is_transparent(*group.material);
+                m_groups.push_back(std::move(group));
+            }
+            last_key = key;
+            last_group = it->second;
         }
-        MeshGroup& group = m_groups[it->second];
+        MeshGroup& group = m_groups[last_group];
         group.instances.push_back(item.world);
         if (group.transparent)
             group.depths.push_back(glm::dot(engine::vec3(item.world[3]) - view.position, view.forward));
     }
     for (MeshGroup& group : m_groups) {
         if (!group.transparent || group.instances.empty()) continue;
+        group.depth = std::accumulate(group.depths.begin(), group.depths.end(), 0.0f) /
+                      static_cast<float>(group.depths.size());
+        // Added light comes out the same in any order: only blending over needs the sort (the
+        // tens of thousands of glowing trace dots need none).
+        if (group.material->shader == engine::ShaderKind::additive) continue;
         // Farthest first inside the group; groups are then ordered by their mean depth.
         std::vector<std::size_t> order(group.instances.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
@@ -107,8 +122,6 @@ void Renderer::build_groups(const View& view) {
         sorted.reserve(order.size());
         for (std::size_t i : order) sorted.push_back(group.instances[i]);
         group.instances = std::move(sorted);
-        group.depth = std::accumulate(group.depths.begin(), group.depths.end(), 0.0f) /
-                      static_cast<float>(group.depths.size());
     }
     std::stable_sort(m_groups.begin(), m_groups.end(), [](const MeshGroup& a, const MeshGroup& b) {
         if (a.transparent != b.transparent) return !a.transparent;
@@ -132,6 +145,9 @@ void Renderer::build_groups(const View& view) {
 
 void Renderer::upload_instances() {
     m_instance_data.clear();
+    std::size_t floats = m_sparks.size() * 8;
+    for (const MeshGroup& group : m_groups) floats += group.instances.size() * 16;
+    m_instance_data.reserve(floats);
     for (MeshGroup& group : m_groups) {
         group.instance_offset = m_instance_data.size() * sizeof(float);
         for (const glm::mat4& m : group.instances) {

@@ -10,6 +10,7 @@ add_library(sdl_backend STATIC)
 target_sources(sdl_backend PRIVATE
     src/backend/sdl/burst_sparks.cpp
     src/backend/sdl/controller_pointer.cpp
+    src/backend/sdl/draw_policy.cpp
     src/backend/sdl/event_translator.cpp
     src/backend/sdl/frame_pacer.cpp
     src/backend/sdl/gl.cpp
@@ -18,10 +19,12 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/gpu_texture.cpp
     src/backend/sdl/key_names.cpp
     src/backend/sdl/mixer_audio_device.cpp
+    src/backend/sdl/process_clock.cpp
     src/backend/sdl/quad_batch.cpp
     src/backend/sdl/renderer.cpp
     src/backend/sdl/renderer_scene.cpp
     src/backend/sdl/renderer_widgets.cpp
+    src/backend/sdl/scene_preparation.cpp
     src/backend/sdl/screenshot.cpp
     src/backend/sdl/sdl_device_services.cpp
     src/backend/sdl/shader_program.cpp

@@ -2,17 +2,21 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 
+#include "backend/sdl/draw_policy.hpp"
 #include "backend/sdl/event_translator.hpp"
 #include "backend/sdl/frame_pacer.hpp"
 #include "backend/sdl/gl_window.hpp"
 #include "backend/sdl/mixer_audio_device.hpp"
+#include "backend/sdl/process_clock.hpp"
 #include "backend/sdl/renderer.hpp"
+#include "backend/sdl/scene_preparation.hpp"
 #include "backend/sdl/screenshot.hpp"
 #include "backend/sdl/sdl_device_services.hpp"
 #include "backend/sdl/window_memory.hpp"
@@ -73,9 +77,12 @@ public:
     /// Keeps the window's size and full-screen state for the next run, unless this run's size
     /// was given on the command line.
     void remember_window();
+    /// Logs what the costliest frame drawn after the first cost this thread.
+    void log_frame_costs();
 
 private:
     void pump_events();
+    void follow_window(const SDL_Event& event);
     void draw();
     void follow_text_field();
     void update_sizes();
@@ -91,12 +98,23 @@ private:
     engine::Driver& m_driver;
     EventTranslator m_events;
     FramePacer m_pacer;
+    DrawPolicy m_policy;
+    ScenePreparation m_preparation;
+    bool m_first_frame_logged = false;
+    double m_longest_later_frame_ms = 0.0;
     Uint64 m_frequency = SDL_GetPerformanceFrequency();
     Uint64 m_start = SDL_GetPerformanceCounter();
     bool m_text_input = false;
     bool m_remember = false;
     bool m_cursor_hidden = false;
 };
+
+void WindowLoop::log_frame_costs() {
+    char line[96];
+    std::snprintf(line, sizeof line, "window: the longest frame drawn after the first took %.1f ms of processor time",
+                  m_longest_later_frame_ms);
+    m_engine.services().log.info(line);
+}
 
 void WindowLoop::remember_window() {
     if (!m_remember) return;
@@ -126,6 +144,21 @@ void WindowLoop::update_sizes() {
 
 bool is_typing(const SDL_Event& event) { return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT; }
 
+void WindowLoop::follow_window(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: m_policy.change(WindowChange::hidden); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_EXPOSED: m_policy.change(WindowChange::shown); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: m_policy.change(WindowChange::focus_lost); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: m_policy.change(WindowChange::focus_gained); break;
+        default: break;
+    }
+    if (m_policy.take_backgrounded()) m_engine.services().input.go_to_background();
+}
+
 void WindowLoop::pump_events() {
     engine::Input& input = m_engine.services().input;
     SDL_PumpEvents();
@@ -143,6 +176,7 @@ void WindowLoop::pump_events() {
         typed = typed || is_typing(event);
         if (event.type == SDL_CONTROLLERDEVICEADDED) m_device.controller_added(event.cdevice.which);
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) m_device.controller_removed(event.cdevice.which);
+        follow_window(event);
         switch (m_events.translate(event, input)) {
             case WindowRequest::quit: m_device.quit(); break;
             case WindowRequest::toggle_fullscreen:
@@ -177,7 +211,20 @@ void WindowLoop::follow_text_field() {
 }
 
 void WindowLoop::draw() {
+    // The driver's own first-use work is spread over the first two frames drawn (with Mesa the
+    // second cost over a hundred milliseconds more than any later one): the first is drawn once
+    // unseen, so that none shown after it stalls.
+    if (!m_first_frame_logged) m_renderer.draw(m_engine.scene(), m_engine.services().screen, real_seconds());
+    const double began = thread_cpu_ms();
     m_renderer.draw(m_engine.scene(), m_engine.services().screen, real_seconds());
+    if (m_first_frame_logged) m_longest_later_frame_ms = std::max(m_longest_later_frame_ms, thread_cpu_ms() - began);
+    if (!m_first_frame_logged) {
+        m_first_frame_logged = true;
+        char line[96];
+        std::snprintf(line, sizeof line, "window: first frame drawn %.1f ms after the start",
+                      ms_since_process_start());
+        m_engine.services().log.info(line);
+    }
 }
 
 void WindowLoop::run() {
@@ -185,6 +232,14 @@ void WindowLoop::run() {
     Uint64 last = SDL_GetPerformanceCounter();
     for (;;) {
         Uint64 now = SDL_GetPerformanceCounter();
+        if (m_preparation.holds_back(m_engine.scene())) {
+            // The game stands still while its new scene's first frame is made ready: the
+            // player sees that frame and the ones after it, none run unseen.
+            SDL_PumpEvents();
+            SDL_Delay(1);
+            last = now;
+            continue;
+        }
         int due = m_pacer.advance(static_cast<double>(now - last) / static_cast<double>(m_frequency));
         last = now;
         if (due == 0) {
@@ -202,7 +257,8 @@ void WindowLoop::run() {
             m_engine.step();
             if (m_driver.after_step()) return;
         }
-        if ((SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) == 0) {
+        const bool minimised = (SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds())) {
             draw();
             follow_text_field();
             m_window.swap();
@@ -212,6 +268,12 @@ void WindowLoop::run() {
 
 engine::Status WindowLoop::screenshot(const std::string& path) {
     update_sizes();
+    engine::Scene& scene = m_engine.scene();
+    if (scene.frames_since_load() == 0)
+        return engine::failure("no screenshot: \"" + scene.active_name() +
+                               "\" opened in the last frame and has not run a frame of its own to show; ask for "
+                               "one frame more");
+    m_preparation.finish(scene);
     draw();
     engine::Status written = write_screenshot(path, m_engine.services().screen);
     m_window.swap();
@@ -278,6 +340,7 @@ int run_window(engine::Engine& engine, const engine::Options& options, const std
             status = fail(started.error());
         } else {
             loop.run();
+            loop.log_frame_costs();
             loop.remember_window();
             if (!options.screenshot_file.empty())
                 if (engine::Status shot = loop.screenshot(options.screenshot_file); !shot) {

@@ -2,9 +2,15 @@
 
 #include "content/synth/effects.hpp"
 #include "content/synth/music.hpp"
+#include "content/synth/ogg_writer.hpp"
 #include "content/synth/wav_writer.hpp"
 
 namespace content::synth {
+
+namespace {
+// Low, as quiet background loops allow: the game ships as one small program.
+constexpr float music_quality = 0.0f;
+}  // namespace
 
 std::vector<SoundFile> synthesise_all() {
     return {
@@ -12,8 +18,8 @@ std::vector<SoundFile> synthesise_all() {
         {"Sounds/coin_02.wav", encode_wav(coin_chime())},
         {"Sounds/explosion_11.wav", encode_wav(ship_explosion())},
         {"Sounds/explosion_05.wav", encode_wav(planet_explosion())},
-        {"Music/menu.wav", encode_wav(menu_theme())},
-        {"Music/battle.wav", encode_wav(battle_theme())},
+        {"Music/menu.ogg", encode_ogg(menu_theme(), music_quality)},
+        {"Music/battle.ogg", encode_ogg(battle_theme(), music_quality)},
     };
 }
 

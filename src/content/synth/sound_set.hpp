@@ -5,7 +5,8 @@
 
 namespace content::synth {
 
-/// One generated sound file: its path below the resource root and its WAV bytes.
+/// One generated sound file: its path below the resource root and its bytes (WAV, or Ogg
+/// Vorbis for the music).
 struct SoundFile {
     std::string path;  // "Sounds/laser_06.wav"
     std::string bytes;

@@ -7,9 +7,13 @@ add_executable(gd-synth
     ${CMAKE_SOURCE_DIR}/src/content/synth/loop_mixer.cpp
     ${CMAKE_SOURCE_DIR}/src/content/synth/main.cpp
     ${CMAKE_SOURCE_DIR}/src/content/synth/music.cpp
+    ${CMAKE_SOURCE_DIR}/src/content/synth/ogg_writer.cpp
     ${CMAKE_SOURCE_DIR}/src/content/synth/sound_set.cpp
     ${CMAKE_SOURCE_DIR}/src/content/synth/wav_writer.cpp)
 target_include_directories(gd-synth PRIVATE ${CMAKE_SOURCE_DIR}/src)
+# The music is stored as Ogg Vorbis: a tenth of the size of the raw samples, and streamed.
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+target_link_libraries(gd-synth PRIVATE PkgConfig::VORBISENC)
 gd_apply_warnings(gd-synth)
 # Optimised in every build type, so that debug builds synthesise in a moment too.
 if(NOT MSVC)
@@ -20,7 +24,7 @@ set(GD_SOUND_DIR "${CMAKE_BINARY_DIR}/generated/sounds")
 set(GD_SOUNDS_CPP "${CMAKE_BINARY_DIR}/generated/embedded_sounds.cpp")
 set(GD_SOUND_OUTPUTS "${GD_SOUNDS_CPP}")
 foreach(f Sounds/laser_06.wav Sounds/coin_02.wav Sounds/explosion_11.wav Sounds/explosion_05.wav
-          Music/menu.wav Music/battle.wav)
+          Music/menu.ogg Music/battle.ogg)
     list(APPEND GD_SOUND_OUTPUTS "${GD_SOUND_DIR}/${f}")
 endforeach()
 add_custom_command(

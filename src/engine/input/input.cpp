@@ -13,6 +13,7 @@ void Input::begin_frame() {
     m_released = false;
     m_keys.clear();
     m_text.clear();
+    m_backgrounded = false;
     for (Touch& t : m_touches) t.delta = vec2(0.0f);
 }
 

@@ -40,6 +40,9 @@ public:
     const std::vector<std::string>& keys_pressed() const { return m_keys; }
     /// UTF-8 text typed in this frame.
     const std::string& text_typed() const { return m_text; }
+    /// The application went out of sight in this frame (its window hidden or minimised, as a
+    /// phone's app goes to the background): a game under way pauses.
+    bool went_to_background() const { return m_backgrounded; }
 
     // --- fed by the backends ---------------------------------------------------------------
     /// Starts a new frame: clears what happened in the last one, keeps what is held.
@@ -52,6 +55,7 @@ public:
     void touch_up(int id, vec2 position);
     void press_key(std::string name);
     void type_text(std::string_view utf8);
+    void go_to_background() { m_backgrounded = true; }
 
 private:
     Touch* find_touch(int id);
@@ -63,6 +67,7 @@ private:
     std::vector<Touch> m_touches;
     std::vector<std::string> m_keys;
     std::string m_text;
+    bool m_backgrounded = false;
 };
 
 }  // namespace engine

@@ -54,6 +54,13 @@ public:
     bool started() const { return m_started; }
     /// True once removal is scheduled; the component then gets no more steps.
     bool removed() const { return m_removed; }
+    /// Whether this component was made as a T (a final component type): a compare where a
+    /// dynamic_cast would walk the type's hierarchy, for code that visits every component.
+    template <class T>
+    bool is() const {
+        static_assert(std::is_final_v<T>, "only a final type is known by its key alone");
+        return m_type_key == T::type_key();
+    }
 
     /// The object this component is attached to.
     SceneObject& object() const;

@@ -250,6 +250,8 @@ void Scene::perform_load() {
     flush_destroyed();
     m_render = RenderSettings{};
     m_active_name = name;
+    ++m_loads;
+    m_frames_since_load = 0;
     (*builder)(*this);
 }
 
@@ -292,6 +294,7 @@ void Scene::step() {
     //    scene load.
     expire_timed();
     flush_destroyed();
+    ++m_frames_since_load;
     if (!m_pending_load.empty()) perform_load();
     const WallClock::time_point ended = WallClock::now();
 

@@ -87,6 +87,11 @@ public:
     /// Loads at once (start-up; tests). Fails when no builder has that name.
     bool load_now(const std::string& name);
     const std::string& active_name() const { return m_active_name; }
+    /// Scenes loaded so far: changes with every load, so that a backend can tell a new scene.
+    std::uint64_t loads() const { return m_loads; }
+    /// Frames run since the last load; 0 while the loaded scene's start steps are still to run
+    /// (its texts unfilled, what they build not built), so that it is no frame to show yet.
+    std::uint64_t frames_since_load() const { return m_frames_since_load; }
 
     // --- the frame -----------------------------------------------------------------------------
     /// Runs one frame (the input of the frame must already be fed).
@@ -155,6 +160,8 @@ private:
     std::vector<ObjectId> m_pending_removals;
     std::string m_pending_load;
     std::string m_active_name;
+    std::uint64_t m_loads = 0;
+    std::uint64_t m_frames_since_load = 0;
 
     FrameTiming m_timing;
     // By the address of the type's record, which is cheap to hash where a type_index hashes the

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The table of synthesised sounds ("Sounds/laser_06.wav", "Music/menu.wav", …) that the
+/// The table of synthesised sounds ("Sounds/laser_06.wav", "Music/menu.ogg", …) that the
 /// build's sound tool generates (in the `resources` library); ends with an entry whose name is
 /// null.
 extern const EmbeddedResource embedded_sounds[];

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/builtin_resources.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -80,6 +81,29 @@ TEST(MixerAudioDevice, OneShotsOverlapOnTheirSourceAndStopEndsOnlyThatSource) {
     EXPECT_EQ(device.playing(), 0);
 }
 
+TEST(MixerAudioDevice, MusicStreamsOneAtATimeBesideTheEffectsOfItsSource) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    engine::Log log;
+    MixerAudioDevice device(log);
+    ASSERT_TRUE(device.open());
+    engine::Resources builtin = engine::builtin_resources();
+    const engine::SoundClip menu = engine::SoundClip::borrowed("menu", *builtin.find("Music/menu.ogg"));
+    const engine::SoundClip battle = engine::SoundClip::borrowed("battle", *builtin.find("Music/battle.ogg"));
+    engine::SoundClip tone("tone", wav_tone(2.0, 0.3));
+    device.play_one_shot(1, menu, 0.1f);
+    device.play_one_shot(1, tone, 1.0f);
+    EXPECT_EQ(device.playing(1), 2);
+    // The next music replaces the one playing, whichever source started it.
+    device.play_one_shot(2, battle, 0.1f);
+    EXPECT_EQ(device.playing(1), 1);
+    EXPECT_EQ(device.playing(2), 1);
+    device.stop(1);
+    EXPECT_EQ(device.playing(2), 1) << "stopping a source leaves the music of another";
+    device.stop(2);
+    EXPECT_EQ(device.playing(), 0);
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("does not decode"), std::string::npos) << line.text;
+}
+
 TEST(MixerAudioDevice, ManyOneShotsAtOnceAllFindAChannel) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     engine::Log log;
@@ -98,6 +122,7 @@ TEST(MixerAudioDevice, AClipThatDoesNotDecodeStaysSilent) {
     MixerAudioDevice device(log);
     device.play_one_shot(1, engine::SoundClip("broken", "RIFF not really a wave"), 1.0f);
     device.play_one_shot(1, engine::SoundClip("broken", "RIFF not really a wave"), 1.0f);
+    device.play_one_shot(1, engine::SoundClip("broken", "OggS not really a stream"), 1.0f);
     EXPECT_EQ(device.playing(), 0);
     bool warned = false;
     for (const auto& line : log.lines()) warned = warned || line.text.find("\"broken\" does not decode") != std::string::npos;

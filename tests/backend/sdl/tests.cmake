@@ -16,10 +16,12 @@ gd_add_test_suite(sdl_backend_tests backend sdl_backend window_demo_scene)
 target_sources(sdl_backend_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/burst_sparks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller_pointer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_policy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_translator_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_pacer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gpu_cache_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mixer_audio_device_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene_preparation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_device_services_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_rasterizer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_memory_test.cpp)

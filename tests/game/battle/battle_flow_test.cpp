@@ -374,6 +374,28 @@ TEST(BattleFlow, PauseFreezesEveryShotUntilResume) {
     EXPECT_TRUE(panel_shown(game));
 }
 
+TEST(BattleFlow, GoingToTheBackgroundPausesTheBattleOnceAndTheResultPanelStays) {
+    BattleGame game;
+    game.save_scenarios({{}});
+    game.open({.level = -1, .custom_scenario = 0});
+    game.step();
+    ASSERT_FALSE(game.gm().Paused);
+    auto background = [&] {
+        game.services().input.begin_frame();
+        game.services().input.go_to_background();
+        game.engine.step();
+    };
+    background();
+    EXPECT_TRUE(game.gm().Paused);
+    ASSERT_TRUE(panel_shown(game));
+    EXPECT_EQ(game.text_at(window + "Tittle"), title("Pause"));
+    // Back in sight the panel is still open; going away again changes nothing.
+    game.step(5);
+    background();
+    EXPECT_TRUE(game.gm().Paused);
+    EXPECT_EQ(game.text_at(window + "Tittle"), title("Pause"));
+}
+
 TEST(BattleFlow, AShotThatLeavesTheFieldVanishesWithoutExplosionSoundOrLoss) {
     BattleGame game;
     game.save_scenarios({{}});

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+namespace backend::sdl {
+
+/// What happened to the window, as far as drawing cares.
+enum class WindowChange { hidden, shown, focus_lost, focus_gained };
+
+/// When the frame loop draws. Out of sight (hidden, minimised) it draws nothing and tells the
+/// game once that it went to the background; without the focus it draws at most
+/// `unfocused_rate` frames a second; otherwise every frame.
+class DrawPolicy {
+public:
+    static constexpr double unfocused_rate = 30.0;
+
+    void change(WindowChange change);
+    bool visible() const { return m_visible; }
+    bool focused() const { return m_focused; }
+    /// True once after the window went out of sight.
+    bool take_backgrounded();
+    /// Whether to draw at `seconds` of real time; a frame drawn is remembered as drawn then.
+    bool draw_now(double seconds);
+
+private:
+    bool m_visible = true;
+    bool m_focused = true;
+    bool m_backgrounded = false;
+    std::optional<double> m_last_drawn;
+};
+
+}  // namespace backend::sdl

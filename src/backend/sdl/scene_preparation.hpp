@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Scene;
+class Texture;
+}  // namespace engine
+
+namespace backend::sdl {
+
+/// Keeps a scene off the screen until its first frame would be complete. A freshly loaded scene
+/// has not run its start steps yet (its texts still show their keys, its planets and ships are
+/// not built); after them, the lazy textures it shows (the sky, the planets' surfaces, images)
+/// are painted on other threads. The frame loop holds the game still while they paint, so that
+/// the first frame the player sees is the scene's first frame, whole, and no later frame stalls
+/// to paint what it shows for the first time.
+class ScenePreparation {
+public:
+    ScenePreparation() = default;
+    ~ScenePreparation();
+    ScenePreparation(const ScenePreparation&) = delete;
+    ScenePreparation& operator=(const ScenePreparation&) = delete;
+
+    /// Whether `scene` may be drawn now. Starts painting what a new scene shows the first time
+    /// it is asked after the scene's start steps.
+    bool ready(engine::Scene& scene);
+    /// Whether the game should wait rather than step: the scene has started and its textures
+    /// are still being painted.
+    bool holds_back(engine::Scene& scene) { return started(scene) && !ready(scene); }
+    /// Paints what is left on this thread too and waits for the rest (a screenshot, which
+    /// cannot wait for the loop).
+    void finish(engine::Scene& scene);
+
+private:
+    static bool started(const engine::Scene& scene);
+    void begin(engine::Scene& scene);
+    void join();
+
+    std::uint64_t m_prepared_load = std::numeric_limits<std::uint64_t>::max();
+    std::vector<std::shared_ptr<engine::Texture>> m_waiting;
+    std::vector<std::future<void>> m_painting;
+};
+
+}  // namespace backend::sdl
