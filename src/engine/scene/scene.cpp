@@ -240,6 +240,7 @@ void Scene::perform_load() {
         m_services.log.error("No scene named \"" + name + "\"; staying in \"" + m_active_name + "\"");
         return;
     }
+    ++m_loads;
     // Oldest first, as the indexes find them fastest: a battle may leave tens of thousands.
     std::vector<SceneObject*> leaving;
     for (Slot& slot : m_slots)

@@ -87,6 +87,10 @@ public:
     /// Loads at once (start-up; tests). Fails when no builder has that name.
     bool load_now(const std::string& name);
     const std::string& active_name() const { return m_active_name; }
+    /// A load asked for in this frame has not happened yet: the scene is closing.
+    bool load_pending() const { return !m_pending_load.empty(); }
+    /// Scenes loaded so far: tells one scene from the next, even of the same name.
+    std::uint64_t loads() const { return m_loads; }
 
     // --- the frame -----------------------------------------------------------------------------
     /// Runs one frame (the input of the frame must already be fed).
@@ -155,6 +159,7 @@ private:
     std::vector<ObjectId> m_pending_removals;
     std::string m_pending_load;
     std::string m_active_name;
+    std::uint64_t m_loads = 0;
 
     FrameTiming m_timing;
     // By the address of the type's record, which is cheap to hash where a type_index hashes the
