@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/result.hpp"
 
@@ -30,10 +31,6 @@ public:
     /// Most bytes one run writes to its log file; what comes after is left out.
     static constexpr std::size_t max_file_bytes = 1u << 20;
 
-    Log() = default;
-    ~Log();
-    Log(const Log&) = delete;
-    Log& operator=(const Log&) = delete;
 
     void debug(std::string_view text) { write(LogLevel::debug, text); }
     void info(std::string_view text) { write(LogLevel::info, text); }
@@ -64,7 +61,15 @@ private:
     std::uint64_t m_frame = 0;
     bool m_verbose = false;
     LogLevel m_kept_level = LogLevel::info;
-    int m_file = -1;
+    /// The open log file: closed when the log goes, moved with it.
+    struct File {
+        int fd = -1;
+        File() = default;
+        File(File&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+        File& operator=(File&& other) noexcept;
+        ~File();
+    };
+    File m_file;
     std::size_t m_file_bytes = 0;
 
     void write_file_line(const LogLine& line);
