@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
+    // Before anything logs, so that --verbose shows every line from the first.
+    engine.services().log.set_verbose(options->verbose);
     engine.services().resources = engine::builtin_resources();
     content::register_scenes(engine.services().scenes);
 

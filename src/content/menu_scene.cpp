@@ -15,6 +15,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/app/profile.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/ui/click_and_drag.hpp"
 #include "game/ui/menu_manager.hpp"
@@ -32,7 +33,7 @@ using ui::Place;
 constexpr float camera_fov = 40.0f;
 constexpr float showcase_depth = 20.0f;
 constexpr float shuttle_depth = 150.0f;
-constexpr int mission_count = 21;
+constexpr int mission_count = game::Achivements::mission_count;
 
 // The menu camera looks along +z from the origin with a fixed vertical field of view, so a point
 // at a given depth stays at the same offset from the screen's centre, in units of the screen's

@@ -63,7 +63,7 @@ void LocalAnalyticsClient::log_event(const std::string& name, const std::vector<
     const std::string line = event_line(name, parameters);
     // One append per line: O_APPEND keeps a line whole even if another writer shares the file.
     std::lock_guard lock(m_mutex);
-    engine::Status appended = m_storage.append_text(m_path, line);
+    engine::Status appended = m_storage.append_text(m_path, line, max_file_bytes);
     if (appended) {
         m_failing = false;
         return;

@@ -19,6 +19,9 @@ class LocalAnalyticsClient final : public AnalyticsClient {
 public:
     /// The file of the events in a data folder.
     static constexpr const char* file_name = "/analytics.jsonl";
+    /// Size at which the file is renamed to "<file>.1" and a new one begun: the events of
+    /// hours of play, and never more than twice this on disk.
+    static constexpr std::size_t max_file_bytes = 1u << 20;
 
     /// `data_folder` empty means there is nowhere to keep events: the check then reports the
     /// client unavailable, as it does when `enabled` is false (analytics off for this run).

@@ -61,6 +61,7 @@ TEST(CrashSafety, SaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     int kills = 0;
     int mid_save = 0;  // kills that left a temporary behind: the save was under way
+    std::size_t leftovers = 0;
     std::uint64_t last = 0;
     for (; kills < wanted_kills && std::chrono::steady_clock::now() < deadline; ++kills) {
         pid_t pid = start_save_loop(path);
@@ -75,7 +76,10 @@ TEST(CrashSafety, SaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
         ASSERT_TRUE(sequence) << "kill " << kills << " left a torn file: " << test::file_text(path).substr(0, 80);
         ASSERT_GE(*sequence, last) << "kill " << kills << " brought back an older save";
         last = *sequence;
-        if (std::filesystem::exists(path + ".tmp")) ++mid_save;
+        if (std::size_t now = test::temporaries_beside(path); now > leftovers) {
+            ++mid_save;
+            leftovers = now;
+        }
     }
     std::cout << "[ figures  ] " << kills << " kills, " << mid_save << " in the middle of a save, " << last
               << " saves made\n";
@@ -91,7 +95,7 @@ TEST(CrashSafety, SaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(test::read_save_record(test::file_text(path)), last + 3);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(test::temporaries_beside(path), leftovers) << "a finished save leaves no temporary of its own";
 }
 
 }  // namespace

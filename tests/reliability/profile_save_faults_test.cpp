@@ -48,7 +48,7 @@ TEST(ProfileSaveFaults, FailedStoreKeepsTheLastSavedProgressAndPlayGoesOn) {
         w.app().Achivements.Level_Reached = 5;
         w.app().Store_Achivements();
         EXPECT_EQ(test::file_text(path), saved);
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        EXPECT_EQ(test::temporaries_beside(path), 0u);
         EXPECT_TRUE(w.log_has("Could not save the profile"));
         EXPECT_TRUE(w.log_has(c.reason));
         w.t.step(30);

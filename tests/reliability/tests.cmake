@@ -11,10 +11,14 @@ add_dependencies(reliability_tests gd_save_loop)
 target_sources(reliability_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/absurd_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/crash_safety_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/damaged_save_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/data_folder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profile_save_faults_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenario_save_faults_test.cpp
 )
-target_compile_definitions(reliability_tests PRIVATE GD_SAVE_LOOP="$<TARGET_FILE:gd_save_loop>")
+target_compile_definitions(reliability_tests PRIVATE GD_SAVE_LOOP="$<TARGET_FILE:gd_save_loop>"
+                                                    GD_GAME="$<TARGET_FILE:gravity-duel>")
+add_dependencies(reliability_tests gravity-duel)
 
 # Writes the random input of a soak run (scripts/soak).
 add_executable(gd_soak_script ${CMAKE_CURRENT_LIST_DIR}/soak_script.cpp)

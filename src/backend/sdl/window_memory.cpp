@@ -57,12 +57,9 @@ std::optional<WindowMemory> read_window_memory(const engine::Storage& storage, e
     std::optional<std::string> path = memory_path(storage);
     if (!path || !storage.exists(*path)) return std::nullopt;
     engine::Result<std::string> text = storage.read_text(*path);
-    if (!text) {
-        // Unreadable is not damaged: it may read next time, so it stays where it is.
-        log.warning("window: " + text.error() + "; opened the window at its default size");
-        return std::nullopt;
-    }
-    engine::Result<WindowMemory> memory = parse_window_memory(*text);
+    // A file that cannot be read is kept aside like a damaged one: the size written at quit
+    // would replace it otherwise.
+    engine::Result<WindowMemory> memory = text ? parse_window_memory(*text) : engine::failure(text.error());
     if (memory) return *memory;
     engine::Result<std::string> aside = storage.keep_aside(*path);
     if (aside)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/runtime/quit_signals.hpp"
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,7 @@ Driver::Driver(Engine& engine, Options options) : m_engine(engine), m_options(st
 Status Driver::start(const std::string& first_scene) {
     Services& services = m_engine.services();
     if (Status applied = apply_options(m_options, services); !applied) return applied;
+    catch_quit_signals();
     if (!m_options.script_file.empty()) {
         Result<Script> script = Script::load(m_options.script_file);
         if (!script) return failure(script.error());
@@ -66,7 +69,8 @@ bool Driver::after_step() {
     const Services& services = m_engine.services();
     const std::uint64_t frame = services.clock.frame();
     const bool ending =
-        (m_options.frames && frame >= *m_options.frames) || m_script_quit || services.device->quit_requested();
+        (m_options.frames && frame >= *m_options.frames) || m_script_quit || services.device->quit_requested() ||
+        quit_signal_received();
     // The last frame's line is the final one, written by finish() after the quit step.
     if (!ending && m_options.dump_every > 0 && frame % m_options.dump_every == 0) {
         write_dump();

@@ -1,5 +1,7 @@
 #include "engine/runtime/options.hpp"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -199,9 +201,23 @@ Status apply_options(const Options& options, Services& services) {
     if (folder.empty()) return failure("no data folder: HOME is not set; give one with --data-dir DIR");
     services.storage.set_data_folder(folder);
     std::error_code error;
-    if (!std::filesystem::is_directory(services.storage.data_folder(), error))
+    const bool usable = std::filesystem::is_directory(services.storage.data_folder(), error) &&
+                        ::access(services.storage.data_folder().c_str(), W_OK | X_OK) == 0;
+    if (!usable && !options.data_dir.empty())
         return failure("cannot make the data folder " + services.storage.data_folder() +
                        "; give a writable one with --data-dir DIR");
+    if (!usable) {
+        // The player did not choose this folder: the game still plays, and says it cannot save.
+        services.storage.stop_writing("the data folder " + services.storage.data_folder() +
+                                      " cannot be used; progress is not saved in this run");
+        services.log.warning(*services.storage.writing_stopped() + " (give a writable one with --data-dir DIR)");
+    } else if (Status locked = services.storage.lock_folder(); !locked) {
+        services.storage.stop_writing(locked.error() + "; this copy does not save");
+        services.log.warning(*services.storage.writing_stopped());
+    } else if (Status logging = services.log.write_to_file(services.storage.data_folder() + "/" + Log::file_name);
+               !logging) {
+        services.log.warning(logging.error());
+    }
 
     services.log.set_verbose(options.verbose);
     if (options.screen) services.screen = *options.screen;

@@ -87,7 +87,9 @@ public:
     /// Loads at once (start-up; tests). Fails when no builder has that name.
     bool load_now(const std::string& name);
     const std::string& active_name() const { return m_active_name; }
-    /// Scenes loaded so far: changes with every load, so that a backend can tell a new scene.
+    /// A load asked for in this frame has not happened yet: the scene is closing.
+    bool load_pending() const { return !m_pending_load.empty(); }
+    /// Scenes loaded so far: tells one scene from the next, even of the same name.
     std::uint64_t loads() const { return m_loads; }
     /// Frames run since the last load; 0 while the loaded scene's start steps are still to run
     /// (its texts unfilled, what they build not built), so that it is no frame to show yet.

@@ -85,6 +85,7 @@ void AppManager::on_create() {
     services().device->set_orientation(engine::Orientation::landscape_left);
     Load_Settings();
     Load_Achivements();
+    tell_if_not_saving();
     isReady = true;
     write_analytics_diagnostics();
 }
@@ -95,7 +96,10 @@ void AppManager::on_start() {
     write_analytics_diagnostics();
 }
 
-void AppManager::on_frame() { write_analytics_diagnostics(); }
+void AppManager::on_frame() {
+    show_pending_notice();
+    write_analytics_diagnostics();
+}
 
 void AppManager::on_quit() {
     // A duplicate that has not gone yet must not overwrite the profile of the registered one.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/sound_clip.hpp"
 #include "engine/audio/sound_source.hpp"
@@ -72,9 +73,10 @@ public:
     void Load_Achivements();
     void Check_Settings();
     void Store_Achivements();
-    /// Tells the player, once per run, that progress could not be saved (whoever failed has
-    /// logged why); the game goes on.
-    void report_save_failure();
+    /// Tells the player that progress could not be saved to `file` (whoever failed has logged
+    /// why), at most once per file and scene, on the next scene when this one is closing; the
+    /// game goes on. Silent when saving was stopped at start-up: that was told already.
+    void report_save_failure(const std::string& file);
 
     /// The analytics client this manager started (absent until the creation step, and on a
     /// duplicate manager).
@@ -107,7 +109,17 @@ private:
     std::int32_t Android_Sound_Explosion_Ship = 0;
     std::int32_t Android_Sound_Explosion_Planet = 0;
     bool Created = false;
-    bool m_told_save_failure = false;
+    void tell(const char* text_key);
+    void show_pending_notice();
+    /// Once at start-up: the game plays without saving (unusable data folder, or another copy).
+    void tell_if_not_saving();
+
+    // Profile files holding damage that could not be kept aside: never written over.
+    bool m_keep_settings_file = false;
+    bool m_keep_achievements_file = false;
+    std::uint64_t m_scene_loads = 0;
+    std::vector<std::string> m_told_files;  // failed saves told on the scene of m_scene_loads
+    std::string m_pending_notice;          // text key of a notice still to show
     engine::Ref<GameManager> Game_Manager;
 
     std::shared_ptr<platform::AnalyticsClient> m_analytics;

@@ -23,12 +23,34 @@ std::optional<std::string> profile_path(engine::Services& services, const char* 
     return folder + file;
 }
 
-// A record read from its file; nothing when the file is missing or was unusable. An unusable
-// file is renamed out of the way so that the next store cannot destroy what it held.
+// What reading a profile file gave: the record (nothing when the file is missing or unusable
+// as a whole), and whether the file must be left alone because it held damage that could not
+// be kept aside.
 template <class Record>
-std::optional<Record> read_profile(engine::Services& services, const char* file) {
+struct ProfileRead {
+    std::optional<Record> record;
+    bool keep_file = false;
+};
+
+// Moves a damaged file out of the way, so that the next store cannot destroy what it held;
+// true when it could not be moved (the file must then not be written over).
+bool put_aside(engine::Services& services, const std::string& path, const std::string& problem, const char* outcome) {
+    engine::Result<std::string> aside = services.storage.keep_aside(path);
+    if (aside) {
+        services.log.warning(path + " is damaged: " + problem + ". Kept it as " + *aside + " and " + outcome + ".");
+        return false;
+    }
+    services.log.error(path + " is damaged: " + problem + ", and could not be kept aside (" + aside.error() + "). " +
+                       "It is not saved over in this run.");
+    return true;
+}
+
+// A record read from its file. A member that cannot be read takes its default value alone;
+// a file that cannot be read at all gives nothing. Either way the damaged file is kept aside.
+template <class Record>
+ProfileRead<Record> read_profile(engine::Services& services, const char* file) {
     std::optional<std::string> path = profile_path(services, file);
-    if (!path || !services.storage.exists(*path)) return std::nullopt;
+    if (!path || !services.storage.exists(*path)) return {};
     engine::Result<std::string> text = services.storage.read_text(*path);
     std::string problem;
     if (!text) {
@@ -39,26 +61,36 @@ std::optional<Record> read_profile(engine::Services& services, const char* file)
         problem = "expected a JSON object";
     } else {
         Record record;
-        from_json(*json, record);
-        return record;
+        engine::MemberProblems members;
+        from_json(*json, record, &members);
+        if (members.empty()) return {record, false};
+        return {record, put_aside(services, *path, engine::joined(members.lines), "used the default for those values")};
     }
-    engine::Result<std::string> aside = services.storage.keep_aside(*path);
-    if (aside)
-        services.log.warning(*path + " could not be used: " + problem + ". Kept it as " + *aside +
-                             " and started from the default values.");
-    else
-        services.log.error(*path + " could not be used: " + problem + ", and could not be kept aside (" +
-                           aside.error() + "). Started from the default values; saving will replace it.");
-    return std::nullopt;
+    return {std::nullopt, put_aside(services, *path, problem, "started from the default values")};
+}
+
+// The mission progress the file holds now; 0 when it cannot be read.
+std::int32_t level_on_disk(engine::Services& services) {
+    std::optional<std::string> path = profile_path(services, AppManager::achievements_file);
+    if (!path || !services.storage.exists(*path)) return 0;
+    engine::Result<std::string> text = services.storage.read_text(*path);
+    engine::Result<engine::Json> json = text ? engine::parse_json(*text) : engine::Result<engine::Json>(engine::failure(""));
+    game::Achivements stored;
+    if (json) from_json(*json, stored);
+    return stored.Level_Reached;
 }
 
 // False when the file could not be written (the log says why).
 template <class Record>
-bool write_profile(engine::Services& services, const char* file, const Record& record) {
+bool write_profile(engine::Services& services, const char* file, const Record& record, bool keep_file) {
     std::optional<std::string> path = profile_path(services, file);
     if (!path) {
         services.log.warning(std::string("No persistent data folder: ") + (file + 1) + " is not saved");
         return true;  // a device without a data folder is not a failing disk
+    }
+    if (keep_file) {
+        services.log.error("Could not save the profile: " + *path + " is damaged and could not be kept aside");
+        return false;
     }
     engine::Json json = record;
     if (engine::Status written = services.storage.write_text(*path, engine::to_compact_text(json)); !written) {
@@ -72,7 +104,9 @@ bool write_profile(engine::Services& services, const char* file, const Record& r
 }  // namespace
 
 void AppManager::Load_Settings() {
-    if (std::optional<game::Settings> stored = read_profile<game::Settings>(services(), settings_file)) {
+    ProfileRead<game::Settings> read = read_profile<game::Settings>(services(), settings_file);
+    m_keep_settings_file = read.keep_file;
+    if (std::optional<game::Settings> stored = read.record) {
         Settings = *stored;
         Check_Settings();
         return;
@@ -82,11 +116,11 @@ void AppManager::Load_Settings() {
 }
 
 void AppManager::Load_Achivements() {
-    if (std::optional<game::Achivements> stored = read_profile<game::Achivements>(services(), achievements_file)) {
-        Achivements = *stored;
-        return;
-    }
-    Achivements.Level_Reached = 1;
+    ProfileRead<game::Achivements> read = read_profile<game::Achivements>(services(), achievements_file);
+    m_keep_achievements_file = read.keep_file;
+    if (read.record) Achivements = *read.record;
+    // Mission 1 is always open: a missing, zero or negative value would lock every mission.
+    Achivements.Level_Reached = std::max(Achivements.Level_Reached, 1);
 }
 
 void AppManager::Check_Settings() {
@@ -114,18 +148,45 @@ void AppManager::Check_Settings() {
 }
 
 void AppManager::Store_Settings() {
-    if (!write_profile(services(), settings_file, Settings)) report_save_failure();
+    if (!write_profile(services(), settings_file, Settings, m_keep_settings_file)) report_save_failure(settings_file);
 }
 
 void AppManager::Store_Achivements() {
-    if (!write_profile(services(), achievements_file, Achivements)) report_save_failure();
+    // Progress only rises: another copy of the game, or a later run, may have gone further
+    // since this one read the file, and a lower value must never be written over it.
+    if (!m_keep_achievements_file)
+        Achivements.Level_Reached = std::max(Achivements.Level_Reached, level_on_disk(services()));
+    if (!write_profile(services(), achievements_file, Achivements, m_keep_achievements_file))
+        report_save_failure(achievements_file);
 }
 
-void AppManager::report_save_failure() {
-    if (m_told_save_failure) return;
-    // Told once per run: the game goes on, and every later failure is in the log.
-    m_told_save_failure =
-        Notice::show(scene(), LocalizationManager::text("Progress_Not_Saved"), 5.0f);
+void AppManager::report_save_failure(const std::string& file) {
+    // A folder that is not saved to at all was told once when the game started.
+    if (services().storage.writing_stopped()) return;
+    if (m_scene_loads != scene().loads()) {
+        m_scene_loads = scene().loads();
+        m_told_files.clear();
+    }
+    if (std::find(m_told_files.begin(), m_told_files.end(), file) != m_told_files.end()) return;
+    m_told_files.push_back(file);
+    tell("Progress_Not_Saved");
+}
+
+void AppManager::tell(const char* text_key) {
+    m_pending_notice = text_key;
+    show_pending_notice();
+}
+
+void AppManager::show_pending_notice() {
+    // A notice put on a scene that is closing would go with it, unseen: it waits for the next
+    // (the start-up screen, too, closes as soon as the game is ready).
+    if (m_pending_notice.empty() || scene().load_pending() || scene().find_by_name("StartupManager") != nullptr) return;
+    if (Notice::show(scene(), LocalizationManager::text(m_pending_notice), 5.0f)) m_pending_notice.clear();
+}
+
+void AppManager::tell_if_not_saving() {
+    if (!services().storage.writing_stopped()) return;
+    tell(services().storage.held_by_another_copy() ? "Already_Running" : "Progress_Not_Saved");
 }
 
 }  // namespace game

@@ -75,7 +75,7 @@ void write_scenarios(const GameManager& manager, const GamesConfig& games) {
     // A failed write is logged by the file; the old file stays whole, so there is nothing to undo,
     // but the player is told (once) that the change was not kept.
     if (!scenario_file_of(manager).write(games))
-        if (AppManager* app = app_of(manager)) app->report_save_failure();
+        if (AppManager* app = app_of(manager)) app->report_save_failure(ScenarioFile::file_name);
 }
 
 // Remove and copy: the list's scroll position is reduced first and stored back, then the

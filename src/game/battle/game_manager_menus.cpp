@@ -369,13 +369,13 @@ void GameManager::Update_Missions_Menu() {
     engine::Scene& s = scene();
     AppManager* app = app_of(*this);
     if (app == nullptr) return;
-    const std::int32_t last = app->Achivements.Maximum_Level_Possible;
+    const std::int32_t last = std::min(app->Achivements.Maximum_Level_Possible, Achivements::mission_count);
     const std::string mission = LocalizationManager::text("Mission");
     for (std::int32_t n = 1; n <= last; ++n)
         set_text(s.find_path("Mission " + std::to_string(n) + "/Background/Label"), mission + " " + std::to_string(n));
 
     GameObjectsAllocator* catalogue = catalogue_of(*this);
-    for (std::int32_t n = app->Achivements.Level_Reached + 1; n <= last; ++n) {
+    for (std::int32_t n = std::max(app->Achivements.Level_Reached, 0) + 1; n <= last; ++n) {
         SceneObject* holder = s.find_by_name("Mission " + std::to_string(n));
         if (holder == nullptr) continue;
         if (auto* button = holder->find<engine::Button>()) button->interactable = false;

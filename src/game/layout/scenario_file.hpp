@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/result.hpp"
@@ -30,16 +31,24 @@ public:
     /// scenarios also gives an empty list, with an error line in the log; the file itself is
     /// left as it is until the next write keeps it aside. A scenario with more than
     /// `max_planets` planets keeps the first ones, and names longer than `max_name_bytes` are
-    /// cut, each with a warning; planets that cannot be placed are left to the layout builder.
+    /// cut; planets that cannot be placed (or have a member that cannot be read) are left to
+    /// the layout builder, which skips them. All of that is damage, logged with its members.
     GamesConfig read() const;
 
-    /// Replaces the file with `games`. An existing file that is not a readable list is first
-    /// renamed aside ("CustomGames.json.corrupt-<n>", logged), so that no unreadable scenarios
-    /// are overwritten; if it cannot be moved, nothing is written. Failures are logged too.
+    /// Replaces the file with `games`, leaving out planets that cannot be placed. An existing
+    /// file that is not a readable list, or holds damage, is first renamed aside
+    /// ("CustomGames.json.corrupt-<n>", logged), so that nothing unreadable is overwritten; if
+    /// it cannot be moved, nothing is written. Failures are logged too.
     engine::Status write(const GamesConfig& games) const;
 
 private:
-    engine::Result<GamesConfig> load() const;
+    /// The list as the file holds it, and what of it is damaged (members that cannot be read,
+    /// planets that cannot be placed, cut names and lists): all of it would be lost by a save.
+    struct Loaded {
+        GamesConfig games;
+        std::vector<std::string> problems;
+    };
+    engine::Result<Loaded> load() const;
 
     const engine::Storage& m_storage;
     engine::Log& m_log;

@@ -33,16 +33,17 @@ struct GamesConfig {
 };
 
 void to_json(engine::Json& out, const PlanetConfig& value);
-void from_json(const engine::Json& in, PlanetConfig& value);
+void from_json(const engine::Json& in, PlanetConfig& value, engine::MemberProblems* problems = nullptr);
 void to_json(engine::Json& out, const GameConfig& value);
-void from_json(const engine::Json& in, GameConfig& value);
+void from_json(const engine::Json& in, GameConfig& value, engine::MemberProblems* problems = nullptr);
 void to_json(engine::Json& out, const GamesConfig& value);
-void from_json(const engine::Json& in, GamesConfig& value);
+void from_json(const engine::Json& in, GamesConfig& value, engine::MemberProblems* problems = nullptr);
 
 /// Reads the JSON form. Fails, saying why, when the text is not JSON or has no "gamesConfig"
-/// list; members of a wrong type keep the record's defaults, entries that are not objects are
-/// skipped. A number too large for a 32-bit float reads as infinity (see is_placeable).
-engine::Result<GamesConfig> parse_games_config(std::string_view text);
+/// list; entries that are not objects are skipped. Members present but unusable (a wrong type)
+/// are told to `problems`: a scenario keeps its default for them, and a planet with one is
+/// refused (see is_placeable), as is one with a number too large for a 32-bit float.
+engine::Result<GamesConfig> parse_games_config(std::string_view text, engine::MemberProblems* problems = nullptr);
 
 /// The JSON form without whitespace: {"gamesConfig":[{"name":…,"difficulty":…,"planets":[…]}]}.
 std::string to_json_text(const GamesConfig& games);

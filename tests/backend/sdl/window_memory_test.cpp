@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/storage.hpp"
+#include "engine/storage/storage_faults.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -70,6 +73,21 @@ TEST(WindowMemory, DamagedFileIsLoggedKeptAsideAndGivesTheDefault) {
         backend::sdl::write_window_memory(storage, log, WindowMemory{});
         EXPECT_TRUE(backend::sdl::read_window_memory(storage, log).has_value()) << c.text;
     }
+}
+
+// A file the disk cannot read back is kept aside like a damaged one, not replaced at the next close.
+TEST(WindowMemory, UnreadableFileIsKeptAsideAndNotOverwritten) {
+    test::TempFolder folder;
+    engine::Storage storage(folder.path());
+    engine::Log log;
+    const std::string path = folder.write(file_name, "{\"width\":1600,\"height\":900,\"fullscreen\":false}");
+    auto faults = std::make_shared<engine::StorageFaults>();
+    faults->add({engine::StorageStep::read, EIO, file_name, 0, 1});
+    storage.set_faults(faults);
+    EXPECT_FALSE(backend::sdl::read_window_memory(storage, log).has_value());
+    backend::sdl::write_window_memory(storage, log, WindowMemory{});
+    EXPECT_EQ(*storage.read_text(path + ".corrupt-1"), "{\"width\":1600,\"height\":900,\"fullscreen\":false}");
+    EXPECT_TRUE(logged_warning_naming(log, "window"));
 }
 
 TEST(WindowMemory, NoDataFolderMeansNothingReadOrWritten) {

@@ -52,7 +52,7 @@ TEST(StorageFaults, FailedSaveKeepsThePreviousFileAndSaysWhy) {
         EXPECT_NE(saved.error().find(c.reason), std::string::npos) << saved.error();
 
         EXPECT_EQ(test::file_text(path), "{\"old\":1}");
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp")) << "a failed save leaves no half-written file behind";
+        EXPECT_EQ(test::temporaries_beside(path), 0u) << "a failed save leaves no half-written file behind";
 
         // The disk works again: the next save goes through as if nothing had happened.
         faults->clear();

@@ -121,7 +121,7 @@ TEST(LayoutBuilder, RecordsThatWouldBreakTheFieldAreLeftOutAndTheRestLoads) {
     EXPECT_EQ(material_index(t, *planets[2]), 2);
     int warnings = 0;
     for (const engine::LogLine& line : t.logged_since_setup()) warnings += line.level == engine::LogLevel::warning;
-    EXPECT_EQ(warnings, 3);
+    EXPECT_EQ(warnings, 4) << "one for each planet left out, and one for the damage of the file";
 }
 
 // A mission table of two layouts, as the built-in "Games" resource holds them.

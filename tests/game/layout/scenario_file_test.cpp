@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/layout/scenario_records.hpp"
+#include "support/file_text.hpp"
 #include "layout_scene.hpp"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(ScenarioFile, FirstSaveWritesExactlyOneScenarioInTheCompactForm) {
               R"({"name":"Planet - 0815","x":-10.5,"z":20.0,"scale":0.15},)"
               R"({"name":"Planet - 1","x":12.25,"z":-3.0,"scale":0.3}]}]})");
     EXPECT_EQ(t.app->Custom_Scenario, -1);
-    EXPECT_FALSE(std::filesystem::exists(t.user_file() + ".tmp"));
+    EXPECT_EQ(test::temporaries_beside(t.user_file()), 0u);
 }
 
 TEST(ScenarioFile, SaveAppendsANewScenarioAndReplacesAnEditedOne) {

@@ -72,16 +72,20 @@ TEST(ScenarioRecords, DamagedEntriesKeepDefaultsAndTheRestLoads) {
                        R"({"name":"good","x":-10,"z":20,"scale":0.25},"junk",)"
                        R"({"name":"bad x","x":"far","z":1e39,"scale":0.2},)"
                        R"({"name":"big","x":1,"z":2,"scale":-1e300}]},{"planets":null}]})";
-    auto parsed = game::parse_games_config(text);
+    engine::MemberProblems problems;
+    auto parsed = game::parse_games_config(text, &problems);
     ASSERT_TRUE(parsed) << parsed.error();
     ASSERT_EQ(parsed->gamesConfig.size(), 2u);
+    ASSERT_EQ(problems.lines.size(), 1u);
+    EXPECT_EQ(problems.lines[0], "\"gamesConfig[1].planets[2].x\" is \"far\", expected a number");
     const GameConfig& a = parsed->gamesConfig[0];
     EXPECT_EQ(a.name, "A");
     EXPECT_EQ(a.difficulty, 3.0f);
     ASSERT_EQ(a.planets.size(), 3u);
     EXPECT_EQ(a.planets[0].x, -10.0f);
     EXPECT_EQ(a.planets[0].scale, 0.25f);
-    EXPECT_EQ(a.planets[1].x, 0.0f);
+    EXPECT_TRUE(std::isnan(a.planets[1].x)) << "a planet with a member of the wrong type is refused";
+    EXPECT_FALSE(game::is_placeable(a.planets[1]));
     EXPECT_TRUE(std::isinf(a.planets[1].z));
     EXPECT_TRUE(std::isinf(a.planets[2].scale));
     EXPECT_EQ(parsed->gamesConfig[1].name, "");

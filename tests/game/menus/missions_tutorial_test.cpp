@@ -50,6 +50,29 @@ TEST(MissionsMenu, EveryMissionWonLocksNothingAndLabelsAreLocalized) {
     EXPECT_EQ(game.text_at(mission(21) + "/Background/Label"), "Misión 21");
 }
 
+// Stored progress that no run of the game writes: mission 1 stays open, and a maximum far past
+// the buttons the menu has does not keep it from opening.
+TEST(MissionsMenu, StoredProgressOutsideTheMissionsStillOpensMissionOne) {
+    const char* stored[] = {
+        R"({"Maximum_Level_Possible":21})",
+        R"({"Level_Reached":0,"Maximum_Level_Possible":21})",
+        R"({"Level_Reached":-5,"Maximum_Level_Possible":21})",
+        R"({"Level_Reached":1,"Maximum_Level_Possible":2147483647})",
+    };
+    for (const char* text : stored) {
+        SCOPED_TRACE(text);
+        MenuGame game;
+        game.data.write("Player_Achivements.json", text);
+        game.start();
+        EXPECT_EQ(game.app().Achivements.Level_Reached, 1);
+        game.click("Canvas/Main/Buttons/Missions");
+        EXPECT_FALSE(locked(game, 1));
+        EXPECT_TRUE(locked(game, 2));
+        game.click(mission(1));
+        EXPECT_EQ(game.scene().active_name(), "Level - Generic");
+    }
+}
+
 class TutorialSteps : public testing::Test {
 protected:
     void SetUp() override {

@@ -1,0 +1,3 @@
+target_sources(engine_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/json_test.cpp
+)
