@@ -2,7 +2,6 @@
 target_sources(engine PRIVATE
     src/engine/audio/audio_device.cpp
     src/engine/audio/sound_source.cpp
-    src/engine/core/block_pool.cpp
     src/engine/core/color.cpp
     src/engine/core/log.cpp
     src/engine/core/math.cpp

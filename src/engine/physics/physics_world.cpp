@@ -9,8 +9,6 @@
 #include <utility>
 
 #include "engine/core/assert.hpp"
-#include "engine/core/block_pool.hpp"
-#include "engine/core/prefetch.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -29,40 +27,12 @@ constexpr int enclosing_group = 4;
 btVector3 to_bullet(vec3 v) { return {v.x, v.y, v.z}; }
 vec3 from_bullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-// Bullet's tree nodes and proxies come from the block pool, beside the volumes they stand for.
-// Bullet gives back memory without its size: a header before each block keeps it.
-constexpr std::size_t bullet_header = alignof(std::max_align_t);
-
-void* bullet_allocate(std::size_t size) {
-    char* block = static_cast<char*>(pooled_allocate(size + bullet_header));
-    *reinterpret_cast<std::size_t*>(block) = size + bullet_header;
-    return block + bullet_header;
-}
-
-void bullet_release(void* memory) {
-    if (memory == nullptr) return;
-    char* block = static_cast<char*>(memory) - bullet_header;
-    pooled_release(block, *reinterpret_cast<const std::size_t*>(block));
-}
-
-// Once per process, before the first world makes anything: Bullet's allocator is global, and a
-// block must go back to the allocator it came from.
-void use_block_pool_for_bullet() {
-    static const bool installed = [] {
-        btAlignedAllocSetCustom(bullet_allocate, bullet_release);
-        return true;
-    }();
-    (void)installed;
-}
-
 bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Bullet's side of one registered volume. The volume points here through `native` and takes
 // itself out in its destructor, so `volume` never dangles. Both shapes live in the entry, so
-// that a detection finds a volume's shape where it finds the volume. An entry starts a cache
-// line, and what a frame reads of a moving volume's entry lies in its first two: the direct pass
-// reads only the first.
-struct alignas(64) VolumeEntry {
+// that a detection finds a volume's shape where it finds the volume.
+struct VolumeEntry {
     VolumeEntry() { box.setMargin(0.0f); }  // no margin: the extents are then the whole box
 
     CollisionVolume* volume = nullptr;
@@ -76,7 +46,7 @@ struct alignas(64) VolumeEntry {
     bool shaped = false;          // Bullet's object has the shape of `kind`, of size `extents`
     // Whether Bullet's own copy of the placement is up to date. Only Bullet's tests and ray casts
     // read it, and nearly every pair is decided without them: it is written when they need it,
-    // rather than into two more lines of every moving volume's entry every frame.
+    // rather than into every moving volume's entry every frame.
     bool placed_in_bullet = false;
     // The placement handed to Bullet at the last sync, for the pair tests that need no Bullet.
     vec3 centre{0.0f};
@@ -381,29 +351,13 @@ struct PhysicsWorld::Impl {
     }
 
     void sync_all() {
-        // The volumes and their objects lie scattered over the heap: the walk asks for the
-        // memory of those a few entries ahead while it syncs this one.
         if (live_holes) std::erase(live_entries, nullptr);
         if (live_unordered)
             std::stable_sort(live_entries.begin(), live_entries.end(),
                              [](const VolumeEntry* a, const VolumeEntry* b) { return a->order < b->order; });
         live_holes = live_unordered = false;
         enclosing.clear();
-        const std::size_t count = live_entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            // The entry's first two lines hold what the sync reads and writes, and Bullet's
-            // broadphase proxy, which leads to the leaf of the broadphase tree that a new box moves.
-            if (i + 3 * prefetch_distance < count) prefetch(live_entries[i + 3 * prefetch_distance], 2);
-            if (i + 2 * prefetch_distance < count) {
-                const VolumeEntry& ahead = *live_entries[i + 2 * prefetch_distance];
-                prefetch(ahead.volume, 2);
-                prefetch(ahead.proxy, 2);
-            }
-            if (i + prefetch_distance < count) {
-                const VolumeEntry& ahead = *live_entries[i + prefetch_distance];
-                ahead.volume->object().prefetch();
-                if (const auto* proxy = static_cast<const btDbvtProxy*>(ahead.proxy)) prefetch(proxy->leaf);
-            }
+        for (std::size_t i = 0; i < live_entries.size(); ++i) {
             VolumeEntry& entry = *live_entries[i];
             entry.live_index = static_cast<std::uint32_t>(i);
             sync(entry);
@@ -460,7 +414,7 @@ struct PhysicsWorld::Impl {
     // The pairs of every volume that makes contacts with one enclosing volume, merged with the
     // sorted `merging` into `current`. They come in order, since the live entries are in creation
     // order. Nearly every shot lies clearly inside the field's box, which the quick tests tell from
-    // the entry's first line; the boxes then rule out most of the rest before Bullet's test.
+    // the entry alone; the boxes then rule out most of the rest before Bullet's test.
     // (Volumes whose quick test says they overlap have overlapping boxes too.)
     void merge_enclosed_pairs(VolumeEntry& big) {
         current.clear();
@@ -530,7 +484,7 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : m_impl((use_block_pool_for_bullet(), std::make_unique<Impl>())) {}
+PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -588,11 +542,7 @@ void PhysicsWorld::integrate(float dt) {
         for (std::size_t i = 0; i < m_impl->bodies.size(); ++i) m_impl->bodies[i]->m_slot = i;
         m_impl->body_holes = false;
     }
-    const std::vector<RigidBody*>& bodies = m_impl->bodies;
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        if (i + 2 * prefetch_distance < bodies.size()) prefetch(bodies[i + 2 * prefetch_distance], 2);
-        if (i + prefetch_distance < bodies.size()) bodies[i + prefetch_distance]->object().prefetch();
-        RigidBody* body = bodies[i];
+    for (RigidBody* body : m_impl->bodies) {
         if (!body->live()) continue;
         SceneObject& object = body->object();
         if (body->velocity != vec3(0.0f)) object.set_position(object.position() + body->velocity * dt);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/prefetch.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
@@ -45,10 +44,7 @@ void GO_Bullet_Plasma::on_start() {
 void GO_Bullet_Plasma::on_frame() {
     if (GameManager* gm = Game_Manager.get(); gm != nullptr && gm->Paused) return;
 
-    // The body is written once the planets' pull is summed: its memory is asked for first, so that
-    // it arrives while the sum is worked out.
     engine::RigidBody* body = this->body();
-    engine::prefetch(body, 2);
     Gravity_Acceleration();
     if (body != nullptr) body->velocity = Speed;
 

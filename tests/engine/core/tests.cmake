@@ -1,1 +1,0 @@
-target_sources(engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/block_pool_test.cpp)
