@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/art/art_library.hpp"
-#include "content/battle_pause_control.hpp"
+#include "game/battle/battle_pause_control.hpp"
 #include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
 #include "engine/physics/collision_volume.hpp"

@@ -1,7 +1,7 @@
 #include "content/creator_scene.hpp"
 
-#include "content/escape_back.hpp"
-#include "content/menu_route.hpp"
+#include "engine/widgets/escape_back.hpp"
+#include "game/ui/menu_route.hpp"
 #include "content/menu_scene.hpp"
 #include "content/menu_widgets.hpp"
 #include "engine/physics/collision_volume.hpp"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "content/colour_swatch.hpp"
-#include "content/escape_back.hpp"
-#include "content/menu_route.hpp"
+#include "game/ui/colour_swatch.hpp"
+#include "engine/widgets/escape_back.hpp"
+#include "game/ui/menu_route.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/new_game_panel.hpp"
 #include "content/primitive_meshes.hpp"
-#include "content/start_action.hpp"
+#include "game/ui/start_action.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"

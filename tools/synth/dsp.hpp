@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/synth/exact_math.hpp"
+#include "tools/synth/exact_math.hpp"
 
 namespace content::synth {
 

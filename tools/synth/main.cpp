@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "content/synth/embed_writer.hpp"
-#include "content/synth/sound_set.hpp"
+#include "tools/synth/embed_writer.hpp"
+#include "tools/synth/sound_set.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/menu_route.hpp"
+#include "game/ui/menu_route.hpp"
 
 #include "engine/scene/scene.hpp"
 

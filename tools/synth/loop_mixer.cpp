@@ -1,4 +1,4 @@
-#include "content/synth/loop_mixer.hpp"
+#include "tools/synth/loop_mixer.hpp"
 
 #include <array>
 

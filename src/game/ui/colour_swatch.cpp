@@ -1,4 +1,4 @@
-#include "content/colour_swatch.hpp"
+#include "game/ui/colour_swatch.hpp"
 
 #include "engine/core/color.hpp"
 #include "engine/scene/scene.hpp"

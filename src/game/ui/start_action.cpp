@@ -1,4 +1,4 @@
-#include "content/start_action.hpp"
+#include "game/ui/start_action.hpp"
 
 namespace content {
 

@@ -1,8 +1,8 @@
-#include "content/synth/sound_set.hpp"
+#include "tools/synth/sound_set.hpp"
 
-#include "content/synth/effects.hpp"
-#include "content/synth/music.hpp"
-#include "content/synth/wav_writer.hpp"
+#include "tools/synth/effects.hpp"
+#include "tools/synth/music.hpp"
+#include "tools/synth/wav_writer.hpp"
 
 namespace content::synth {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "content/synth/loop_mixer.hpp"
+#include "tools/synth/loop_mixer.hpp"
 
 namespace content::synth {
 

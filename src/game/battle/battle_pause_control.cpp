@@ -1,4 +1,4 @@
-#include "content/battle_pause_control.hpp"
+#include "game/battle/battle_pause_control.hpp"
 
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"

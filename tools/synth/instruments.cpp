@@ -1,4 +1,4 @@
-#include "content/synth/instruments.hpp"
+#include "tools/synth/instruments.hpp"
 
 namespace content::synth {
 

@@ -1,4 +1,4 @@
-#include "content/synth/wav_writer.hpp"
+#include "tools/synth/wav_writer.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "content/synth/embed_writer.hpp"
+#include "tools/synth/embed_writer.hpp"
 
 namespace content::synth {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/synth/effects.hpp"
+#include "tools/synth/effects.hpp"
 
 namespace content::synth {
 namespace {

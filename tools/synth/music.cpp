@@ -1,11 +1,11 @@
-#include "content/synth/music.hpp"
+#include "tools/synth/music.hpp"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
 
-#include "content/synth/instruments.hpp"
+#include "tools/synth/instruments.hpp"
 
 namespace content::synth {
 namespace {

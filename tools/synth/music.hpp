@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/synth/dsp.hpp"
+#include "tools/synth/dsp.hpp"
 
 namespace content::synth {
 

@@ -1,15 +1,15 @@
 # gd-synth: the host tool that synthesises the game's sounds at build time, and the generated
 # resource table that embeds them (engine::embedded_sounds, in the `resources` library).
 add_executable(gd-synth
-    ${CMAKE_SOURCE_DIR}/src/content/synth/effects.cpp
-    ${CMAKE_SOURCE_DIR}/src/content/synth/embed_writer.cpp
-    ${CMAKE_SOURCE_DIR}/src/content/synth/instruments.cpp
-    ${CMAKE_SOURCE_DIR}/src/content/synth/loop_mixer.cpp
-    ${CMAKE_SOURCE_DIR}/src/content/synth/main.cpp
-    ${CMAKE_SOURCE_DIR}/src/content/synth/music.cpp
-    ${CMAKE_SOURCE_DIR}/src/content/synth/sound_set.cpp
-    ${CMAKE_SOURCE_DIR}/src/content/synth/wav_writer.cpp)
-target_include_directories(gd-synth PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    ${CMAKE_SOURCE_DIR}/tools/synth/effects.cpp
+    ${CMAKE_SOURCE_DIR}/tools/synth/embed_writer.cpp
+    ${CMAKE_SOURCE_DIR}/tools/synth/instruments.cpp
+    ${CMAKE_SOURCE_DIR}/tools/synth/loop_mixer.cpp
+    ${CMAKE_SOURCE_DIR}/tools/synth/main.cpp
+    ${CMAKE_SOURCE_DIR}/tools/synth/music.cpp
+    ${CMAKE_SOURCE_DIR}/tools/synth/sound_set.cpp
+    ${CMAKE_SOURCE_DIR}/tools/synth/wav_writer.cpp)
+target_include_directories(gd-synth PRIVATE ${CMAKE_SOURCE_DIR})
 gd_apply_warnings(gd-synth)
 # Optimised in every build type, so that debug builds synthesise in a moment too.
 if(NOT MSVC)

@@ -1,4 +1,4 @@
-#include "content/escape_back.hpp"
+#include "engine/widgets/escape_back.hpp"
 
 #include "engine/runtime/services.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/synth/sound_set.hpp"
+#include "tools/synth/sound_set.hpp"
 
 namespace content::synth {
 

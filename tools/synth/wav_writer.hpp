@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/synth/dsp.hpp"
+#include "tools/synth/dsp.hpp"
 
 namespace content::synth {
 
