@@ -151,8 +151,8 @@ void build_battle_scene(engine::Scene& scene) {
     SceneObject& holder = scene.create("GameManager");
     auto& gm = holder.add<game::GameManager>();
     engine::Ref<game::GameManager> gm_ref(gm);
-    auto& pause = holder.add<BattlePauseControl>();
-    engine::Ref<BattlePauseControl> pause_ref(pause);
+    auto& pause = holder.add<game::BattlePauseControl>();
+    engine::Ref<game::BattlePauseControl> pause_ref(pause);
 
     build_field(scene);
     // The art's light comes in low from one side, so that planets show a terminator.

@@ -69,7 +69,7 @@ void build_bin_widget(engine::Scene& scene, SceneObject& canvas) {
 
 void leave_for_scenarios(game::GameManager& m) {
     // The player came from the list of saved scenarios, and goes back to it.
-    MenuRoute::request(m.scene(), creator_menu_name);
+    game::MenuRoute::request(m.scene(), creator_menu_name);
     m.Open_Main_Menu();
 }
 
@@ -79,7 +79,7 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
 
     SceneObject& back = menus::button(scene, canvas, "Back", "Back", Place{{0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 58.0f}},
                                       gm, "Back", leave_for_scenarios);
-    canvas.add<EscapeBack>().add(back);
+    canvas.add<engine::EscapeBack>().add(back);
 
     SceneObject& name_box = ui::panel(scene, canvas, "Name", Place{{0.5f, 1.0f}, {0.0f, -50.0f}, {560.0f, 64.0f}});
     menus::text(scene, name_box, "Caption", "Name", Place{{0.0f, 0.5f}, {70.0f, 0.0f}, {120.0f, 40.0f}}, 22.0f,

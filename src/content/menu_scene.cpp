@@ -234,7 +234,7 @@ void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRe
     auto& dot = swatch.add<engine::Image>();
     dot.corner_radius = 10.0f;
     dot.raycast_target = false;
-    swatch.add<ColourSwatch>();
+    swatch.add<game::ColourSwatch>();
 
     SceneObject& description = ui::panel(scene, main, "Description", Place{{0.5f, 0.5f}, {400.0f, -185.0f}, {420.0f, 200.0f}});
     SceneObject& model = ui::group(scene, description, "Model", Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {280.0f, 56.0f}});
@@ -292,7 +292,7 @@ void build_creator_list(engine::Scene& scene, SceneObject& panel, GameManagerRef
                                        [](game::GameManager& m) { m.Open_Creator(-1); }, 26.0f);
     menus::paint(fresh, menus::shade::primary);
     // Whenever the panel first shows, also when the menu opens on it, the list is read anew.
-    panel.add<StartAction>([gm] {
+    panel.add<game::StartAction>([gm] {
         if (game::GameManager* m = gm.get()) m->Update_Scenarios(0);
     });
 }
@@ -342,13 +342,13 @@ void build_menu_scene(engine::Scene& scene) {
     build_showcase_panel(scene, main, gm_ref);
 
     // Escape goes back one level: an open panel to the main screen, an open colour picker shut.
-    auto& escape = holder.add<EscapeBack>();
+    auto& escape = holder.add<engine::EscapeBack>();
     escape.add(*main.find_child("Color_Picker"), *main.find_child("Color"));
     for (const std::string panel : {"Missions_Menu", "Training_Menu", "Two_Players_Menu", creator_menu_name})
         escape.add(*canvas.find_child(panel + "/Ventana/Back"));
 
     // Back from the creator: the menu opens on the panel the player left for it.
-    const std::string route = MenuRoute::take(scene);
+    const std::string route = game::MenuRoute::take(scene);
     if (!route.empty())
         if (SceneObject* panel = canvas.find_child(route)) screens.open(*panel);
 }

@@ -2,23 +2,23 @@
 
 #include "engine/runtime/services.hpp"
 
-namespace content {
+namespace engine {
 
-void EscapeBack::add(engine::SceneObject& button) { add(button, button); }
+void EscapeBack::add(SceneObject& button) { add(button, button); }
 
-void EscapeBack::add(engine::SceneObject& shown, engine::SceneObject& button) {
-    exits.push_back(Exit{engine::Ref<engine::SceneObject>(shown), engine::Ref<engine::Button>(button.find<engine::Button>())});
+void EscapeBack::add(SceneObject& shown, SceneObject& button) {
+    exits.push_back(Exit{Ref<SceneObject>(shown), Ref<Button>(button.find<Button>())});
 }
 
 void EscapeBack::on_frame() {
     if (!services().input.key_pressed("escape")) return;
     for (const Exit& exit : exits) {
-        engine::SceneObject* shown = exit.shown.get();
-        engine::Button* button = exit.button.get();
+        SceneObject* shown = exit.shown.get();
+        Button* button = exit.button.get();
         if (shown == nullptr || button == nullptr || !shown->active_in_hierarchy() || !button->interactable) continue;
         button->click();
         return;
     }
 }
 
-}  // namespace content
+}  // namespace engine

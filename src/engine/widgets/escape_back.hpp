@@ -6,7 +6,7 @@
 #include "engine/scene/ref.hpp"
 #include "engine/widgets/widgets.hpp"
 
-namespace content {
+namespace engine {
 
 /// The Escape key as a scene's way back: it presses the Back button of whatever is open, so that
 /// going back by key does exactly what the button does (its sound, its click report, its
@@ -15,8 +15,8 @@ class EscapeBack final : public engine::ComponentOf<EscapeBack> {
 public:
     /// A way back: `button` is pressed while `shown` is active with every parent.
     struct Exit {
-        engine::Ref<engine::SceneObject> shown;
-        engine::Ref<engine::Button> button;
+        Ref<SceneObject> shown;
+        Ref<Button> button;
     };
 
     /// Tried in order; the first that is shown and whose button is interactable is pressed, the
@@ -24,10 +24,10 @@ public:
     std::vector<Exit> exits;
 
     /// Adds a way back that is open whenever the button itself is shown.
-    void add(engine::SceneObject& button);
+    void add(SceneObject& button);
     /// Adds a way back that is open while `shown` is (a panel closed by a button outside it).
-    void add(engine::SceneObject& shown, engine::SceneObject& button);
+    void add(SceneObject& shown, SceneObject& button);
     void on_frame() override;
 };
 
-}  // namespace content
+}  // namespace engine

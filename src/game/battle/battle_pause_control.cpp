@@ -4,7 +4,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/battle/game_manager.hpp"
 
-namespace content {
+namespace game {
 
 void BattlePauseControl::on_frame() {
     if (services().input.key_pressed("escape")) request_pause();
@@ -19,4 +19,4 @@ void BattlePauseControl::request_pause() {
     gm->Update_Pause_Menu();
 }
 
-}  // namespace content
+}  // namespace game

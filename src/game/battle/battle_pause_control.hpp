@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 
-namespace content {
+namespace game {
 
 /// The battle scene's pause control: the pause button and the Escape key open the pause panel,
 /// but only while no other panel is up, so a finished round cannot be resumed.
@@ -13,4 +13,4 @@ public:
     void request_pause();
 };
 
-}  // namespace content
+}  // namespace game

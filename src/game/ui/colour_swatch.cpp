@@ -6,7 +6,7 @@
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
 
-namespace content {
+namespace game {
 
 void ColourSwatch::on_frame() {
     auto* image = object().find<engine::Image>();
@@ -23,4 +23,4 @@ void ColourSwatch::on_frame() {
         image->color = *c;
 }
 
-}  // namespace content
+}  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 
-namespace content {
+namespace game {
 
 /// Paints its object's image in player 1's ship colour, kept up to date every frame, so that
 /// the colour button shows the colour chosen.
@@ -11,4 +11,4 @@ public:
     void on_frame() override;
 };
 
-}  // namespace content
+}  // namespace game

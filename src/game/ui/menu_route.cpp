@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.hpp"
 
-namespace content {
+namespace game {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::string MenuRoute::take(engine::Scene& scene) {
     return panel;
 }
 
-}  // namespace content
+}  // namespace game

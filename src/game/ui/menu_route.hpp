@@ -8,7 +8,7 @@ namespace engine {
 class Scene;
 }
 
-namespace content {
+namespace game {
 
 /// Where the main menu opens when it is entered next: the name of one of its panels. Lives on
 /// an object kept across the scene load; the menu takes it and removes it as it builds.
@@ -24,4 +24,4 @@ public:
     static std::string take(engine::Scene& scene);
 };
 
-}  // namespace content
+}  // namespace game

@@ -1,9 +1,9 @@
 #include "game/ui/start_action.hpp"
 
-namespace content {
+namespace game {
 
 void StartAction::on_start() {
     if (action) action();
 }
 
-}  // namespace content
+}  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/widgets/widgets.hpp"
 
-namespace content {
+namespace game {
 
 /// Runs an action once, at its start step: when its object is first active. A scene uses it to
 /// refresh a panel the moment the panel first shows.
@@ -16,4 +16,4 @@ public:
     void on_start() override;
 };
 
-}  // namespace content
+}  // namespace game
