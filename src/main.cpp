@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine.services().resources = engine::builtin_resources();
-    content::register_scenes(engine.services().scenes);
+    content::register_game(engine.services());
 
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/art_library.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/battle_pause_control.hpp"
 #include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
@@ -83,8 +84,8 @@ void build_field(engine::Scene& scene) {
 
     // The camera sees x from about -50 to 50 and z from -8 to 48; a shot leaves the field a few
     // units past the edge of the screen.
-    SceneObject& boundary = scene.create("Boundary");
-    boundary.set_tag("Boundary");
+    SceneObject& boundary = scene.create(game::tags::boundary);
+    boundary.set_tag(game::tags::boundary);
     // Tall enough to hold the camera too: a pointer's ray then starts inside the box and meets
     // what is on the field, not the box's lid.
     boundary.set_position(vec3(0.0f, 30.0f, 20.0f));
@@ -148,7 +149,7 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
 }  // namespace
 
 void build_battle_scene(engine::Scene& scene) {
-    SceneObject& holder = scene.create("GameManager");
+    SceneObject& holder = scene.create(game::names::game_manager);
     auto& gm = holder.add<game::GameManager>();
     engine::Ref<game::GameManager> gm_ref(gm);
     auto& pause = holder.add<game::BattlePauseControl>();

@@ -1,6 +1,7 @@
 #include "content/creator_scene.hpp"
 
 #include "engine/widgets/escape_back.hpp"
+#include "game/app/object_names.hpp"
 #include "game/ui/menu_route.hpp"
 #include "content/menu_scene.hpp"
 #include "content/menu_widgets.hpp"
@@ -107,7 +108,7 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
 }  // namespace
 
 void build_creator_scene(engine::Scene& scene) {
-    SceneObject& holder = scene.create("GameManager");
+    SceneObject& holder = scene.create(game::names::game_manager);
     auto& gm = holder.add<game::GameManager>();
     build_field(scene);
     build_interface(scene, GameManagerRef(gm));

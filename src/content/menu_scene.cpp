@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/app/object_names.hpp"
 #include "game/ui/colour_swatch.hpp"
 #include "engine/widgets/escape_back.hpp"
 #include "game/ui/menu_route.hpp"
@@ -300,7 +301,7 @@ void build_creator_list(engine::Scene& scene, SceneObject& panel, GameManagerRef
 }  // namespace
 
 void build_menu_scene(engine::Scene& scene) {
-    SceneObject& holder = scene.create("GameManager");
+    SceneObject& holder = scene.create(game::names::game_manager);
     auto& gm = holder.add<game::GameManager>();
     const GameManagerRef gm_ref(gm);
     gm.Color_Button = colour_button_template(gm_ref);

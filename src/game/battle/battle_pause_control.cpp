@@ -2,6 +2,7 @@
 
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 
 namespace game {
@@ -11,7 +12,7 @@ void BattlePauseControl::on_frame() {
 }
 
 void BattlePauseControl::request_pause() {
-    engine::SceneObject* holder = scene().find_by_name("GameManager");
+    engine::SceneObject* holder = scene().find_by_name(names::game_manager);
     auto* gm = holder != nullptr ? holder->find<game::GameManager>() : nullptr;
     if (gm == nullptr) return;
     for (const auto* panel : {&gm->End_Game_Menu, &gm->New_Game_Menu})

@@ -5,13 +5,14 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 
 namespace game {
 
 void ColourSwatch::on_frame() {
     auto* image = object().find<engine::Image>();
     game::AppManager* app = game::AppManager::instance;
-    engine::SceneObject* holder = scene().find_by_name("App_Manager");
+    engine::SceneObject* holder = scene().find_by_name(names::app_manager);
     auto* catalogue = holder != nullptr ? holder->find<game::GameObjectsAllocator>() : nullptr;
     if (image == nullptr || app == nullptr || catalogue == nullptr) return;
     const game::ShipSettings& ship = app->Settings.Ship_1_Settings;
