@@ -120,10 +120,10 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     SceneObject& panel = widget(scene, canvas, "End_Game_Menu", vec2(0.5f), vec2(0.0f), vec2(1280.0f, 720.0f));
     panel.get<engine::RectLayout>().fill_parent();
     // A shade over the field that also keeps the pointer off it while the panel is up.
-    panel.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
+    panel.add<engine::Image>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
 
     SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 470.0f));
-    auto& window_image = window.add<engine::RawImage>();
+    auto& window_image = window.add<engine::Image>();
     window_image.color = neutral;
     window_image.texture = window_plate();
     window_image.corner_radius = 24.0f;

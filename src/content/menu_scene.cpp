@@ -140,7 +140,7 @@ SceneObject& overlay_window(engine::Scene& scene, SceneObject& canvas, std::stri
                             vec2 size) {
     SceneObject& panel = ui::group(scene, canvas, std::move(name), Place{});
     panel.get<engine::RectLayout>().fill_parent();
-    panel.add<engine::RawImage>().color = menus::shade::overlay;
+    panel.add<engine::Image>().color = menus::shade::overlay;
     SceneObject& window = ui::panel(scene, panel, "Ventana", Place{{0.5f, 0.5f}, {0.0f, 0.0f}, size});
     menus::text(scene, window, "Tittle", title_key, Place{{0.5f, 1.0f}, {0.0f, -46.0f}, {900.0f, 60.0f}}, 46.0f,
                 ui::palette::accent);
@@ -218,7 +218,7 @@ void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRe
     // The picker hangs from 390 units above the bottom centre, right under its button.
     SceneObject& picker = ui::panel(scene, main, "Color_Picker", Place{{0.5f, 0.0f}, {105.0f, 300.0f}, {127.0f, 294.0f}},
                                     menus::shade::solid_panel);
-    picker.get<engine::RawImage>().corner_radius = 12.0f;
+    picker.get<engine::Image>().corner_radius = 12.0f;
     picker.set_active(false);
     engine::Ref<SceneObject> picker_ref(picker);
     auto close_picker = [picker_ref] {
