@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     // Before anything logs, so that --verbose shows every line from the first.
     engine.services().log.set_verbose(options->verbose);
     engine.services().resources = engine::builtin_resources();
-    content::register_scenes(engine.services().scenes);
+    content::register_game(engine.services());
 
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 

@@ -78,7 +78,7 @@ BattleField::BattleField(std::uint64_t seed) : m_random(seed + 1) {
     services.resources = engine::Resources(engine::embedded_resources);
     services.storage.set_data_folder(m_data.path());
     services.random.reseed(seed);
-    content::register_scenes(services.scenes);
+    content::register_game(services);
     m_data.write("CustomGames.json", nine_planet_scenario());
     open_battle();
 }

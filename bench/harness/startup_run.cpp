@@ -29,7 +29,7 @@ StartRun start_to_menu(const std::string& data_folder) {
     StartRun run;
     engine::Engine engine;
     engine.services().resources = engine::Resources(engine::embedded_resources);
-    content::register_scenes(engine.services().scenes);
+    content::register_game(engine.services());
     engine::Options options;
     options.headless = true;
     options.frames = frame_limit;

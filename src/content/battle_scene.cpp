@@ -3,7 +3,8 @@
 #include <string>
 
 #include "content/art/art_library.hpp"
-#include "content/battle_pause_control.hpp"
+#include "game/app/object_names.hpp"
+#include "game/battle/battle_pause_control.hpp"
 #include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
 #include "engine/physics/collision_volume.hpp"
@@ -83,8 +84,8 @@ void build_field(engine::Scene& scene) {
 
     // The camera sees x from about -50 to 50 and z from -8 to 48; a shot leaves the field a few
     // units past the edge of the screen.
-    SceneObject& boundary = scene.create("Boundary");
-    boundary.set_tag("Boundary");
+    SceneObject& boundary = scene.create(game::tags::boundary);
+    boundary.set_tag(game::tags::boundary);
     // Tall enough to hold the camera too: a pointer's ray then starts inside the box and meets
     // what is on the field, not the box's lid.
     boundary.set_position(vec3(0.0f, 30.0f, 20.0f));
@@ -119,10 +120,10 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     SceneObject& panel = widget(scene, canvas, "End_Game_Menu", vec2(0.5f), vec2(0.0f), vec2(1280.0f, 720.0f));
     panel.get<engine::RectLayout>().fill_parent();
     // A shade over the field that also keeps the pointer off it while the panel is up.
-    panel.add<engine::RawImage>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
+    panel.add<engine::Image>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
 
     SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 470.0f));
-    auto& window_image = window.add<engine::RawImage>();
+    auto& window_image = window.add<engine::Image>();
     window_image.color = neutral;
     window_image.texture = window_plate();
     window_image.corner_radius = 24.0f;
@@ -148,11 +149,11 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
 }  // namespace
 
 void build_battle_scene(engine::Scene& scene) {
-    SceneObject& holder = scene.create("GameManager");
+    SceneObject& holder = scene.create(game::names::game_manager);
     auto& gm = holder.add<game::GameManager>();
     engine::Ref<game::GameManager> gm_ref(gm);
-    auto& pause = holder.add<BattlePauseControl>();
-    engine::Ref<BattlePauseControl> pause_ref(pause);
+    auto& pause = holder.add<game::BattlePauseControl>();
+    engine::Ref<game::BattlePauseControl> pause_ref(pause);
 
     build_field(scene);
     // The art's light comes in low from one side, so that planets show a terminator.

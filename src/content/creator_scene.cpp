@@ -1,7 +1,8 @@
 #include "content/creator_scene.hpp"
 
-#include "content/escape_back.hpp"
-#include "content/menu_route.hpp"
+#include "engine/widgets/escape_back.hpp"
+#include "game/app/object_names.hpp"
+#include "game/ui/menu_route.hpp"
 #include "content/menu_scene.hpp"
 #include "content/menu_widgets.hpp"
 #include "engine/physics/collision_volume.hpp"
@@ -69,7 +70,7 @@ void build_bin_widget(engine::Scene& scene, SceneObject& canvas) {
 
 void leave_for_scenarios(game::GameManager& m) {
     // The player came from the list of saved scenarios, and goes back to it.
-    MenuRoute::request(m.scene(), creator_menu_name);
+    game::MenuRoute::request(m.scene(), creator_menu_name);
     m.Open_Main_Menu();
 }
 
@@ -79,7 +80,7 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
 
     SceneObject& back = menus::button(scene, canvas, "Back", "Back", Place{{0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 58.0f}},
                                       gm, "Back", leave_for_scenarios);
-    canvas.add<EscapeBack>().add(back);
+    canvas.add<engine::EscapeBack>().add(back);
 
     SceneObject& name_box = ui::panel(scene, canvas, "Name", Place{{0.5f, 1.0f}, {0.0f, -50.0f}, {560.0f, 64.0f}});
     menus::text(scene, name_box, "Caption", "Name", Place{{0.0f, 0.5f}, {70.0f, 0.0f}, {120.0f, 40.0f}}, 22.0f,
@@ -107,7 +108,7 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
 }  // namespace
 
 void build_creator_scene(engine::Scene& scene) {
-    SceneObject& holder = scene.create("GameManager");
+    SceneObject& holder = scene.create(game::names::game_manager);
     auto& gm = holder.add<game::GameManager>();
     build_field(scene);
     build_interface(scene, GameManagerRef(gm));

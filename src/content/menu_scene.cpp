@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "content/colour_swatch.hpp"
-#include "content/escape_back.hpp"
-#include "content/menu_route.hpp"
+#include "game/app/object_names.hpp"
+#include "game/ui/colour_swatch.hpp"
+#include "engine/widgets/escape_back.hpp"
+#include "game/ui/menu_route.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/new_game_panel.hpp"
 #include "content/primitive_meshes.hpp"
-#include "content/start_action.hpp"
+#include "game/ui/start_action.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
@@ -140,7 +141,7 @@ SceneObject& overlay_window(engine::Scene& scene, SceneObject& canvas, std::stri
                             vec2 size) {
     SceneObject& panel = ui::group(scene, canvas, std::move(name), Place{});
     panel.get<engine::RectLayout>().fill_parent();
-    panel.add<engine::RawImage>().color = menus::shade::overlay;
+    panel.add<engine::Image>().color = menus::shade::overlay;
     SceneObject& window = ui::panel(scene, panel, "Ventana", Place{{0.5f, 0.5f}, {0.0f, 0.0f}, size});
     menus::text(scene, window, "Tittle", title_key, Place{{0.5f, 1.0f}, {0.0f, -46.0f}, {900.0f, 60.0f}}, 46.0f,
                 ui::palette::accent);
@@ -218,7 +219,7 @@ void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRe
     // The picker hangs from 390 units above the bottom centre, right under its button.
     SceneObject& picker = ui::panel(scene, main, "Color_Picker", Place{{0.5f, 0.0f}, {105.0f, 300.0f}, {127.0f, 294.0f}},
                                     menus::shade::solid_panel);
-    picker.get<engine::RawImage>().corner_radius = 12.0f;
+    picker.get<engine::Image>().corner_radius = 12.0f;
     picker.set_active(false);
     engine::Ref<SceneObject> picker_ref(picker);
     auto close_picker = [picker_ref] {
@@ -235,7 +236,7 @@ void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRe
     auto& dot = swatch.add<engine::Image>();
     dot.corner_radius = 10.0f;
     dot.raycast_target = false;
-    swatch.add<ColourSwatch>();
+    swatch.add<game::ColourSwatch>();
 
     SceneObject& description = ui::panel(scene, main, "Description", Place{{0.5f, 0.5f}, {400.0f, -185.0f}, {420.0f, 200.0f}});
     SceneObject& model = ui::group(scene, description, "Model", Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {280.0f, 56.0f}});
@@ -293,7 +294,7 @@ void build_creator_list(engine::Scene& scene, SceneObject& panel, GameManagerRef
                                        [](game::GameManager& m) { m.Open_Creator(-1); }, 26.0f);
     menus::paint(fresh, menus::shade::primary);
     // Whenever the panel first shows, also when the menu opens on it, the list is read anew.
-    panel.add<StartAction>([gm] {
+    panel.add<game::StartAction>([gm] {
         if (game::GameManager* m = gm.get()) m->Update_Scenarios(0);
     });
 }
@@ -301,7 +302,7 @@ void build_creator_list(engine::Scene& scene, SceneObject& panel, GameManagerRef
 }  // namespace
 
 void build_menu_scene(engine::Scene& scene) {
-    SceneObject& holder = scene.create("GameManager");
+    SceneObject& holder = scene.create(game::names::game_manager);
     auto& gm = holder.add<game::GameManager>();
     const GameManagerRef gm_ref(gm);
     gm.Color_Button = colour_button_template(gm_ref);
@@ -343,13 +344,13 @@ void build_menu_scene(engine::Scene& scene) {
     build_showcase_panel(scene, main, gm_ref);
 
     // Escape goes back one level: an open panel to the main screen, an open colour picker shut.
-    auto& escape = holder.add<EscapeBack>();
+    auto& escape = holder.add<engine::EscapeBack>();
     escape.add(*main.find_child("Color_Picker"), *main.find_child("Color"));
     for (const std::string panel : {"Missions_Menu", "Training_Menu", "Two_Players_Menu", creator_menu_name})
         escape.add(*canvas.find_child(panel + "/Ventana/Back"));
 
     // Back from the creator: the menu opens on the panel the player left for it.
-    const std::string route = MenuRoute::take(scene);
+    const std::string route = game::MenuRoute::take(scene);
     if (!route.empty())
         if (SceneObject* panel = canvas.find_child(route)) screens.open(*panel);
 }

@@ -174,7 +174,7 @@ SceneObject& scenario_list(engine::Scene& scene, SceneObject& parent, Place plac
     const float list_height = 4.0f * row_step + gap;
     place.size = vec2(width, caption_height + list_height + gap);
     SceneObject& holder = ui::group(scene, parent, "Scenario_Selector", place);
-    auto& frame = holder.add<engine::RawImage>();
+    auto& frame = holder.add<engine::Image>();
     frame.color = shade::solid_panel;
     frame.corner_radius = 16.0f;
     text(scene, holder, "Caption", "Saved_scenarios", Place{{0.0f, 1.0f}, {gap + 200.0f, -caption_height * 0.5f - 4.0f}, {400.0f, 30.0f}},
@@ -184,7 +184,7 @@ SceneObject& scenario_list(engine::Scene& scene, SceneObject& parent, Place plac
 
     SceneObject& list = ui::group(scene, holder, "ScenarioList",
                                   Place{{0.5f, 0.0f}, {0.0f, list_height * 0.5f + gap * 0.5f}, {width - 4.0f, list_height}});
-    auto& cover = list.add<engine::RawImage>();
+    auto& cover = list.add<engine::Image>();
     cover.color = shade::solid_panel;
     cover.corner_radius = 12.0f;
     for (int k = 0; k < slot_count; ++k) slot_row(scene, list, k, width, kind, manager);

@@ -41,7 +41,7 @@ NewGamePanel build_new_game_panel(engine::Scene& scene, SceneObject& canvas, std
     const bool two_players = variant == NewGameVariant::two_players;
     // The two ships above the two-player window are models behind the interface: no shade
     // over them. The clear cover still keeps the pointer off what is behind.
-    panel.add<engine::RawImage>().color = two_players ? engine::Color{0.0f, 0.0f, 0.0f, 0.0f} : menus::shade::overlay;
+    panel.add<engine::Image>().color = two_players ? engine::Color{0.0f, 0.0f, 0.0f, 0.0f} : menus::shade::overlay;
     out.panel = &panel;
 
     // The two-player window sits lower: both ships are shown above it.

@@ -17,4 +17,9 @@ void register_scenes(engine::SceneRegistry& registry) {
     registry.add(tutorial_scene_name, build_tutorial_scene);
 }
 
+void register_game(engine::Services& services) {
+    register_scenes(services.scenes);
+    services.dump_managers = {"AppManager", "GameManager"};
+}
+
 }  // namespace content

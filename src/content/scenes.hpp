@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/services.hpp"
 #include "engine/scene/scene_registry.hpp"
 
 namespace content {
@@ -9,5 +10,8 @@ inline constexpr const char* first_scene = "Startup";
 
 /// Registers the builders of every scene of the game.
 void register_scenes(engine::SceneRegistry& registry);
+
+/// Tells the engine what it needs to know of the game: its scenes and the managers the dump shows.
+void register_game(engine::Services& services);
 
 }  // namespace content

@@ -1,18 +1,13 @@
 target_sources(game PRIVATE
-    src/content/battle_pause_control.cpp
     src/content/battle_scene.cpp
     src/content/catalogue.cpp
-    src/content/colour_swatch.cpp
     src/content/creator_scene.cpp
-    src/content/escape_back.cpp
     src/content/fog_plane.cpp
-    src/content/menu_route.cpp
     src/content/menu_scene.cpp
     src/content/menu_widgets.cpp
     src/content/new_game_panel.cpp
     src/content/primitive_meshes.cpp
     src/content/scenes.cpp
-    src/content/start_action.cpp
     src/content/startup_scene.cpp
     src/content/tutorial_scene.cpp
     src/content/ui_kit.cpp

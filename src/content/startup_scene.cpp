@@ -6,6 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
+#include "game/app/object_names.hpp"
 #include "game/ui/localization_manager.hpp"
 #include "game/ui/localized_text.hpp"
 #include "game/ui/startup_manager.hpp"
@@ -13,7 +14,7 @@
 namespace content {
 
 engine::SceneObject& build_app_manager(engine::Scene& scene) {
-    engine::SceneObject& holder = scene.create("App_Manager");
+    engine::SceneObject& holder = scene.create(game::names::app_manager);
     holder.add<engine::SoundSource>();
     fill_catalogue(holder.add<game::GameObjectsAllocator>(), scene.services().resources);
     holder.add<game::AppManager>();

@@ -21,7 +21,7 @@ constexpr int step_count = 4;
 SceneObject& step_panel(engine::Scene& scene, SceneObject& canvas, int step) {
     const std::string number = std::to_string(step);
     SceneObject& panel = ui::panel(scene, canvas, "Step_" + number, Place{{0.5f, 0.0f}, {0.0f, 112.0f}, {780.0f, 160.0f}});
-    panel.get<engine::RawImage>().raycast_target = false;
+    panel.get<engine::Image>().raycast_target = false;
     ui::label(scene, panel, "Counter", number + " / " + std::to_string(step_count),
               Place{{1.0f, 1.0f}, {-60.0f, -26.0f}, {90.0f, 30.0f}}, 22.0f, ui::palette::dim_text, engine::TextAlign::right);
     menus::text(scene, panel, "Title", "Tutorial_Title_" + number, Place{{0.0f, 1.0f}, {330.0f, -28.0f}, {600.0f, 40.0f}},

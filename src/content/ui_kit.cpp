@@ -30,7 +30,7 @@ engine::SceneObject& group(engine::Scene& scene, engine::SceneObject& parent, st
 engine::SceneObject& panel(engine::Scene& scene, engine::SceneObject& parent, std::string name, Place place,
                            engine::Color color) {
     engine::SceneObject& object = placed(scene, parent, std::move(name), place);
-    auto& image = object.add<engine::RawImage>();
+    auto& image = object.add<engine::Image>();
     image.color = color;
     image.corner_radius = 18.0f;
     return object;

@@ -25,10 +25,9 @@ add_executable(gd_soak_script ${CMAKE_CURRENT_LIST_DIR}/soak_script.cpp)
 target_link_libraries(gd_soak_script PRIVATE engine)
 gd_apply_warnings(gd_soak_script)
 
-# Short versions of the long runs for every CI run: a few thousand frames of random play per
-# way into the game, and a quarter of a minute of fuzzing per reader (skipped without clang).
+# A short version of the long runs for every test run: a few thousand frames of random play per
+# way into the game. The fuzzing smoke run needs a clang tree of its own: .ci/run starts it after
+# the suite.
 add_test(NAME Reliability.SoakShort
          COMMAND ${CMAKE_SOURCE_DIR}/scripts/soak 3000 --no-build --no-tsan --build-dir ${CMAKE_BINARY_DIR})
 set_tests_properties(Reliability.SoakShort PROPERTIES LABELS soak TIMEOUT 900)
-add_test(NAME Reliability.FuzzSmoke COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz 15)
-set_tests_properties(Reliability.FuzzSmoke PROPERTIES LABELS fuzz-smoke TIMEOUT 1500 SKIP_RETURN_CODE 77)

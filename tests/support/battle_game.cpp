@@ -14,7 +14,7 @@ BattleGame::BattleGame(std::uint64_t seed) {
     services().resources = engine::builtin_resources();
     services().storage.set_data_folder(data.path());
     services().random.reseed(seed);
-    content::register_scenes(services().scenes);
+    content::register_game(services());
 }
 
 game::AppManager& BattleGame::app() {

@@ -144,7 +144,6 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
         place.background = image->color;
     };
     draw_image(enabled<engine::Image>(object));
-    draw_image(enabled<engine::RawImage>(object));
 
     const auto* toggle = enabled<engine::Toggle>(object);
     if (toggle != nullptr && toggle->is_on && object.find_child("Checkmark") == nullptr) draw_tick(place, screen);

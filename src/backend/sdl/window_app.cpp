@@ -291,6 +291,77 @@ bool shows_nothing(const char* driver) {
            std::strcmp(driver, "evdev") == 0;
 }
 
+// What the start-up opens for the loop.
+struct OpenWindow {
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    SdlDeviceServices* device = nullptr;  // owned by the services
+    bool size_given = false;              // by the command line: the size is then not remembered
+};
+
+// Start-up: the data folder (the window's size is kept in it), the window at the size asked for
+// or remembered, its renderer, and SDL's device services and mixer in place of the headless ones.
+engine::Result<OpenWindow> open_window(const engine::Options& options, engine::Services& services) {
+    if (!options.data_dir.empty())
+        services.storage.set_data_folder(options.data_dir);
+    else if (std::string folder = SdlDeviceServices::preference_folder(); !folder.empty())
+        services.storage.set_data_folder(folder);
+    OpenWindow opened;
+    WindowSettings settings;
+    opened.size_given = options.screen.has_value() || options.fullscreen;
+    if (options.screen) {
+        settings.width = options.screen->width;
+        settings.height = options.screen->height;
+    }
+    settings.fullscreen = options.fullscreen;
+    if (!opened.size_given)
+        if (std::optional<WindowMemory> remembered = read_window_memory(services.storage, services.log)) {
+            settings.width = remembered->width;
+            settings.height = remembered->height;
+            settings.fullscreen = remembered->fullscreen;
+        }
+    settings.dialect = requested_dialect();
+    auto window = GlWindow::open(settings);
+    if (!window) return engine::failure(window.error());
+    opened.window = std::move(*window);
+    services.log.info("window: " + opened.window->description());
+    auto renderer = Renderer::create(settings.dialect, services.log);
+    if (!renderer) return engine::failure(renderer.error());
+    opened.renderer = std::move(*renderer);
+
+    auto device = std::make_unique<SdlDeviceServices>(services.log);
+    opened.device = device.get();
+    if (options.launch.language) device->set_language_override(*options.launch.language);
+    services.device = std::move(device);
+    services.audio = std::make_unique<MixerAudioDevice>(services.log);
+    return opened;
+}
+
+// The loop: the game in the window from its first scene until it quits; the exit status.
+int play(engine::Engine& engine, const engine::Options& options, const std::string& first_scene, OpenWindow& opened) {
+    engine::Driver driver(engine, options);
+    WindowLoop loop(engine, *opened.window, *opened.renderer, *opened.device, driver, !opened.size_given);
+    if (engine::Status started = driver.start(first_scene); !started) return fail(started.error());
+    loop.run();
+    loop.log_frame_costs();
+    loop.remember_window();
+    int status = 0;
+    if (!options.screenshot_file.empty())
+        if (engine::Status shot = loop.screenshot(options.screenshot_file); !shot) {
+            std::fprintf(stderr, "gravity-duel: %s\n", shot.error().c_str());
+            engine.services().log.error(shot.error());
+            status = 1;
+        }
+    driver.finish();
+    return status == 0 ? driver.exit_status() : status;
+}
+
+// Shutdown: the mixer and SDL go with run_window; the engine may outlive it.
+void shut_down(engine::Services& services) {
+    services.audio = std::make_unique<engine::RecordingAudioDevice>();
+    services.device = std::make_unique<engine::HeadlessDevice>();
+}
+
 }  // namespace
 
 int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
@@ -300,61 +371,10 @@ int run_window(engine::Engine& engine, const engine::Options& options, const std
                     "); is there a display? Run with --headless to play without a window");
     if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
         return fail("no display to open a window on (set DISPLAY, or run with --headless to play without one)");
-    engine::Services& services = engine.services();
-    // The data folder is known before the window opens: the window's size is kept in it.
-    if (!options.data_dir.empty())
-        services.storage.set_data_folder(options.data_dir);
-    else if (std::string folder = SdlDeviceServices::preference_folder(); !folder.empty())
-        services.storage.set_data_folder(folder);
-    WindowSettings settings;
-    const bool size_given = options.screen.has_value() || options.fullscreen;
-    if (options.screen) {
-        settings.width = options.screen->width;
-        settings.height = options.screen->height;
-    }
-    settings.fullscreen = options.fullscreen;
-    if (!size_given)
-        if (std::optional<WindowMemory> remembered = read_window_memory(services.storage, services.log)) {
-            settings.width = remembered->width;
-            settings.height = remembered->height;
-            settings.fullscreen = remembered->fullscreen;
-        }
-    settings.dialect = requested_dialect();
-    auto window = GlWindow::open(settings);
-    if (!window) return fail(window.error());
-    services.log.info("window: " + (*window)->description());
-    auto renderer = Renderer::create(settings.dialect, services.log);
-    if (!renderer) return fail(renderer.error());
-
-    auto device = std::make_unique<SdlDeviceServices>(services.log);
-    SdlDeviceServices& device_ref = *device;
-    if (options.launch.language) device->set_language_override(*options.launch.language);
-    services.device = std::move(device);
-    services.audio = std::make_unique<MixerAudioDevice>(services.log);
-
-    int status = 0;
-    {
-        engine::Driver driver(engine, options);
-        WindowLoop loop(engine, **window, **renderer, device_ref, driver, !size_given);
-        if (engine::Status started = driver.start(first_scene); !started) {
-            status = fail(started.error());
-        } else {
-            loop.run();
-            loop.log_frame_costs();
-            loop.remember_window();
-            if (!options.screenshot_file.empty())
-                if (engine::Status shot = loop.screenshot(options.screenshot_file); !shot) {
-                    std::fprintf(stderr, "gravity-duel: %s\n", shot.error().c_str());
-                    services.log.error(shot.error());
-                    status = 1;
-                }
-            driver.finish();
-            if (status == 0) status = driver.exit_status();
-        }
-    }
-    // The mixer and SDL go with this function; the engine may outlive it.
-    services.audio = std::make_unique<engine::RecordingAudioDevice>();
-    services.device = std::make_unique<engine::HeadlessDevice>();
+    engine::Result<OpenWindow> opened = open_window(options, engine.services());
+    if (!opened) return fail(opened.error());
+    const int status = play(engine, options, first_scene, *opened);
+    shut_down(engine.services());
     return status;
 }
 

@@ -7,7 +7,7 @@
 
 namespace content::art {
 
-/// Built-in sound files, synthesised at build time (see src/content/synth).
+/// Built-in sound files, synthesised at build time (see tools/synth).
 inline constexpr std::string_view sound_shoot_file = "Sounds/laser_06.wav";
 inline constexpr std::string_view sound_button_file = "Sounds/coin_02.wav";
 inline constexpr std::string_view sound_explosion_ship_file = "Sounds/explosion_11.wav";

@@ -4,6 +4,7 @@
 #include "engine/physics/collision_volume.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/particle_burst.hpp"
+#include "game/app/object_names.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
@@ -54,7 +55,7 @@ engine::ObjectTemplate player_ship_template(int color_number, int ship_class) {
 engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammunition) {
     engine::TemplateNode root("Spaceship_AI");
     // Tagged from the start, so that the ship is found and hit in its very first frame too.
-    root.tag = "Spaceship_AI";
+    root.tag = game::tags::computer_ship;
     auto& ai = root.add<game::GO_Spaceship_AI>();
     ai.Ammunition_Type = ammunition;
     ai.Color_Number = library().computer_color_number;
@@ -76,7 +77,7 @@ engine::ObjectTemplate shot_template(int color_number) {
 engine::ObjectTemplate trace_template(int color_number) {
     engine::TemplateNode root("Trace");
     // Tagged from the start: every dot is, as soon as a shot drops it.
-    root.tag = "Trace";
+    root.tag = game::tags::trace_dot;
     root.add<game::GO_Trace>().Lifetime = battle_tuning::trace_lifetime;
     art::add_single_part_model(root, colour_art(color_number).trace);
     return engine::ObjectTemplate(std::move(root));
@@ -97,7 +98,7 @@ engine::ObjectTemplate explosion_template() {
 
 engine::ObjectTemplate power_up_template(const std::string& name) {
     engine::TemplateNode root(name);
-    root.tag = "Power_Up";
+    root.tag = game::tags::power_up;
     root.add<engine::RigidBody>();
     float radius = battle_tuning::power_up_radius;
     for (const art::PowerUpArt& look : library().power_ups)

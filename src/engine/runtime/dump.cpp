@@ -101,7 +101,7 @@ Json dump_state(const Scene& scene, const FrameCost& cost) {
     out["time"] = services.clock.time();
     out["time_scale"] = services.clock.time_scale();
     out["scene"] = scene.active_name();
-    for (const char* manager : {"AppManager", "GameManager"}) {
+    for (const std::string& manager : services.dump_managers) {
         const Component* found = find_by_type_name(objects, manager);
         out[manager] = found != nullptr ? fields_of(*found) : Json(nullptr);
     }

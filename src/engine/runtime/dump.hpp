@@ -19,8 +19,8 @@ struct FrameCost {
 };
 
 /// The state of the scene and its services as one JSON document: frame, game clock, time scale,
-/// scene name; the fields of the first "AppManager" and "GameManager" components (null when
-/// there is none); every object in creation order with its path, name, tag, active flags, world
+/// scene name; the fields of the first component of every type in `Services::dump_managers`
+/// (null when there is none); every object in creation order with its path, name, tag, active flags, world
 /// position, world rotation (Euler degrees), scale and components (type name → fields; a second
 /// component of one type on an object is "Type#2"); the kept log lines; and the frame cost:
 /// the driver's step times, and the last frame's phases from the scene (widgets, start and frame

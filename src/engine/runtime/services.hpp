@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/clock.hpp"
@@ -37,6 +39,9 @@ struct Services {
     std::unique_ptr<DeviceServices> device = std::make_unique<HeadlessDevice>();
     /// What the command line asked of the start-up (scene, mode, language, analytics).
     LaunchSettings launch;
+    /// The component types whose fields the dump shows at its top level, as the game registers
+    /// them: the engine knows no game's managers.
+    std::vector<std::string> dump_managers;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/block_pool.hpp"
 #include "engine/json/json.hpp"
 
 namespace engine {
@@ -23,11 +22,6 @@ enum class PointerEvent { enter, exit, down, up, click, select };
 class Component {
 public:
     virtual ~Component() = default;
-
-    // Every trace dot and shot has components, and the frame walks them: they lie together in
-    // the block pool rather than among everything else on the heap.
-    static void* operator new(std::size_t size) { return pooled_allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { pooled_release(block, size); }
 
     /// Creation step: right after the component joins a scene (added, or cloned with a template).
     virtual void on_create() {}

@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/prefetch.hpp"
 
 namespace engine {
 
@@ -46,12 +45,8 @@ public:
     void for_each(std::string_view key, Visit&& visit) const {
         const List* list = find_list(key);
         if (list == nullptr) return;
-        const std::size_t end = list->entries.size();
-        for (std::size_t i = list->head; i < end; ++i) {
-            // A key's objects lie among everyone else's: the walk asks for a few ahead.
-            if (i + prefetch_distance < end) engine::prefetch(list->entries[i + prefetch_distance].object);
+        for (std::size_t i = list->head; i < list->entries.size(); ++i)
             if (SceneObject* o = list->entries[i].object; o != nullptr) visit(*o);
-        }
     }
     /// Objects under `key`.
     std::size_t count(std::string_view key) const;

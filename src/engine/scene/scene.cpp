@@ -133,14 +133,8 @@ void Scene::destroy_after(SceneObject& object, float delay) {
 void Scene::expire_timed() {
     m_due.clear();
     m_timed.take_due(m_services.clock.time(), [&](ObjectId id) { m_due.push_back(id); });
-    // What expires was made seconds ago (a trace dot, mostly) and has long left the cache: the
-    // walk asks for the objects a few ahead. An object freed meanwhile is simply not found.
-    const std::size_t count = m_due.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + prefetch_distance < count)
-            if (const SceneObject* ahead = find(m_due[i + prefetch_distance])) ahead->prefetch();
-        destroy(m_due[i]);
-    }
+    // An object freed meanwhile is simply not found.
+    for (ObjectId id : m_due) destroy(id);
 }
 
 void Scene::keep_across_loads(SceneObject& object) {
@@ -325,12 +319,6 @@ void Scene::run_frame_steps() {
     // nothing.
     const std::size_t count = m_steppers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // The components and their objects are scattered over the heap: asking for the ones a
-        // few steps ahead now lets their memory arrive while this one runs.
-        // A frame step reads well past its component's first line (a shot's step, four of them).
-        if (i + 2 * prefetch_distance < count) prefetch(m_steppers[i + 2 * prefetch_distance], 4);
-        if (i + prefetch_distance < count)
-            if (const Component* ahead = m_steppers[i + prefetch_distance]) ahead->m_object->prefetch();
         Component* c = m_steppers[i];
         if (c == nullptr || !c->m_started || !may_step(*c)) continue;
         if (c->m_timing_slot < 0) {
@@ -419,16 +407,8 @@ void Scene::flush_destroyed() {
     }
     m_pending_removals.clear();
     // Destructions scheduled while freeing (a destructor that destroys) wait for the next flush.
-    std::vector<ObjectId> doomed = std::exchange(m_doomed, {});
-    const std::size_t count = doomed.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Freeing reads every component of the object: the walk asks for them a few objects ahead.
-        if (i + 2 * prefetch_distance < count)
-            if (const SceneObject* ahead = find(doomed[i + 2 * prefetch_distance])) prefetch(ahead->m_components.data());
-        if (i + prefetch_distance < count)
-            if (const SceneObject* ahead = find(doomed[i + prefetch_distance]))
-                for (const auto& c : ahead->m_components) prefetch(c.get());
-        SceneObject* object = find(doomed[i]);
+    for (ObjectId id : std::exchange(m_doomed, {})) {
+        SceneObject* object = find(id);
         if (object == nullptr) continue;
         // Doomed children go with their doomed parent.
         if (object->m_parent != nullptr && object->m_parent->m_doomed) continue;

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "engine/core/assert.hpp"
-#include "engine/core/block_pool.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/prefetch.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object_id.hpp"
 
@@ -24,15 +22,6 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
-
-    // Objects come and go by the hundred every frame and the frame walks them: they lie together
-    // in the block pool rather than among everything else on the heap.
-    static void* operator new(std::size_t size) { return pooled_allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { pooled_release(block, size); }
-
-    /// Asks for the memory of what the frame reads of this object (its first two cache lines),
-    /// for a walk that comes to it a little later.
-    void prefetch() const { engine::prefetch(this, 2); }
 
     ObjectId id() const { return m_id; }
     Scene& scene() const { return *m_scene; }
@@ -147,8 +136,7 @@ private:
     }
 
     // What the frame reads of an object (its scene, flags, parent chain, transform, component
-    // list) comes first, within its first two cache lines; names, tags and children are read
-    // seldom.
+    // list) comes first; names, tags and children are read seldom.
     Scene* m_scene;
     SceneObject* m_parent = nullptr;  // borrowed: the Scene owns every object
     vec3 m_local_position{0.0f};

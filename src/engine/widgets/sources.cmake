@@ -1,4 +1,5 @@
 target_sources(engine PRIVATE
+    src/engine/widgets/escape_back.cpp
     src/engine/widgets/widget_system.cpp
     src/engine/widgets/widgets.cpp
 )

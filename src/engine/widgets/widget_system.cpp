@@ -25,7 +25,6 @@ WidgetTraits traits_of(const SceneObject& object) {
         if (dynamic_cast<const Button*>(p) || dynamic_cast<const Toggle*>(p) || dynamic_cast<const TextField*>(p))
             t.takes_pointer = true;
         else if (auto* image = dynamic_cast<const Image*>(p)) t.takes_pointer |= image->raycast_target;
-        else if (auto* raw = dynamic_cast<const RawImage*>(p)) t.takes_pointer |= raw->raycast_target;
         else if (auto* text = dynamic_cast<const Text*>(p)) t.takes_pointer |= text->raycast_target;
     }
     return t;

@@ -56,7 +56,7 @@ public:
     float scale_for(const SceneObject& widget, const Screen& screen) const;
     /// The topmost active widget under a screen point that takes the pointer, or nullptr. A
     /// widget takes the pointer when it has an enabled Button, Toggle or TextField, or an enabled
-    /// Image, RawImage or Text that is a raycast target.
+    /// Image or Text that is a raycast target.
     SceneObject* hit(Scene& scene, vec2 screen_point) const;
     /// The object that gets the pointer's notifications for a hit object (see above); nullptr
     /// for nullptr.

@@ -156,8 +156,6 @@ void RectLayout::dump_fields(Json& out) const {
 
 void Image::dump_fields(Json& out) const { dump_rectangle(out, color, texture, raycast_target, corner_radius); }
 
-void RawImage::dump_fields(Json& out) const { dump_rectangle(out, color, texture, raycast_target, corner_radius); }
-
 void Text::dump_fields(Json& out) const {
     out["text"] = text;
     out["color"] = to_html_color(color);

@@ -67,7 +67,7 @@ public:
     void dump_fields(Json& out) const override;
 };
 
-/// A coloured, optionally textured rectangle.
+/// A coloured rectangle, or a texture shown as it is, tinted by the colour.
 class Image final : public ComponentOf<Image> {
 public:
     Color color{1, 1, 1, 1};
@@ -75,17 +75,6 @@ public:
     /// Whether the pointer hits it (and so the widgets behind it are covered).
     bool raycast_target = true;
     /// Corner rounding in UI units; 0 for sharp corners.
-    float corner_radius = 0.0f;
-
-    void dump_fields(Json& out) const override;
-};
-
-/// A rectangle that shows a texture as it is (or a plain colour without one).
-class RawImage final : public ComponentOf<RawImage> {
-public:
-    Color color{1, 1, 1, 1};
-    TexturePtr texture;
-    bool raycast_target = true;
     float corner_radius = 0.0f;
 
     void dump_fields(Json& out) const override;

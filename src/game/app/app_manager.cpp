@@ -3,6 +3,7 @@
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 #include "platform/platform_services.hpp"
 
@@ -70,7 +71,7 @@ void AppManager::on_create() {
     if (Audio_Source) Audio_Source->loop = true;
     else services().log.warning("App_Manager has no sound source: effects and music stay silent");
 
-    engine::SceneObject* holder = scene().find_by_name("App_Manager");
+    engine::SceneObject* holder = scene().find_by_name(names::app_manager);
     if (GameObjectsAllocator* catalogue = holder ? holder->find<GameObjectsAllocator>() : nullptr) {
         Sound_Shoot = catalogue->Sound_Shoot;
         Sound_Button = catalogue->Sound_Button;
@@ -91,7 +92,7 @@ void AppManager::on_create() {
 }
 
 void AppManager::on_start() {
-    engine::SceneObject* holder = scene().find_by_name("GameManager");
+    engine::SceneObject* holder = scene().find_by_name(names::game_manager);
     Game_Manager = holder ? holder->find<GameManager>() : nullptr;
     write_analytics_diagnostics();
 }

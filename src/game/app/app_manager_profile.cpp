@@ -8,6 +8,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/ui/localization_manager.hpp"
 #include "game/ui/notice.hpp"
 
@@ -124,7 +125,7 @@ void AppManager::Load_Achivements() {
 }
 
 void AppManager::Check_Settings() {
-    engine::SceneObject* holder = scene().find_by_name("App_Manager");
+    engine::SceneObject* holder = scene().find_by_name(names::app_manager);
     GameObjectsAllocator* catalogue = holder ? holder->find<GameObjectsAllocator>() : nullptr;
     if (catalogue == nullptr || catalogue->Spaceship_Classes.empty()) {
         services().log.warning("No ship classes in the catalogue: the ship choices are left as they are");

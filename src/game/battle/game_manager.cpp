@@ -7,6 +7,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/battle_text.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 
@@ -30,7 +31,7 @@ engine::Json counters_json(const PlayerCounters& c) {
 
 void GameManager::on_start() {
     engine::Scene& s = scene();
-    if (engine::SceneObject* app = s.find_by_name("App_Manager")) {
+    if (engine::SceneObject* app = s.find_by_name(names::app_manager)) {
         App_Manager = app->find<AppManager>();
         Game_Objects_Allocator = app->find<GameObjectsAllocator>();
     }
@@ -180,12 +181,12 @@ void GameManager::Reset_Scene() {
 
     AppManager* app = App_Manager.get();
     const bool two_players = app != nullptr && app->Actual_Level == -2;
-    if (s.find_by_tag("Spaceship_Playable_1") == nullptr) {
+    if (s.find_by_tag(tags::player_ship(1)) == nullptr) {
         Generate_Spaceship_Playable(1);
     } else if (two_players) {
-        if (s.find_by_tag("Spaceship_Playable_2") == nullptr) Generate_Spaceship_Playable(2);
+        if (s.find_by_tag(tags::player_ship(2)) == nullptr) Generate_Spaceship_Playable(2);
         Set_Turn();
-    } else if (s.find_by_tag("Spaceship_AI") == nullptr) {
+    } else if (s.find_by_tag(tags::computer_ship) == nullptr) {
         Generate_Spaceship_AI();
     }
 
@@ -196,19 +197,19 @@ void GameManager::Reset_Scene() {
 }
 
 void GameManager::Clean_Bullets() {
-    for (engine::SceneObject* o : scene().find_all_by_tag("Bullet_Plasma")) scene().destroy(*o);
+    for (engine::SceneObject* o : scene().find_all_by_tag(tags::shot)) scene().destroy(*o);
 }
 
 void GameManager::Clean_Traces() {
-    for (engine::SceneObject* o : scene().find_all_by_tag("Trace")) scene().destroy(*o);
+    for (engine::SceneObject* o : scene().find_all_by_tag(tags::trace_dot)) scene().destroy(*o);
 }
 
 void GameManager::Clean_Power_Ups() {
-    for (engine::SceneObject* o : scene().find_all_by_tag("Power_Up")) scene().destroy(*o);
+    for (engine::SceneObject* o : scene().find_all_by_tag(tags::power_up)) scene().destroy(*o);
 }
 
 void GameManager::Clean_Spaceship() {
-    for (const char* tag : {"Spaceship_Playable_1", "Spaceship_Playable_2", "Spaceship_AI"})
+    for (const std::string& tag : {tags::player_ship(1), tags::player_ship(2), std::string(tags::computer_ship)})
         if (engine::SceneObject* ship = scene().find_by_tag(tag)) scene().destroy(*ship);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
 #include "game/layout/layout_builder.hpp"
@@ -22,13 +23,13 @@ namespace {
 GameObjectsAllocator* catalogue_of(const GameManager& manager) {
     if (GameObjectsAllocator* catalogue = manager.Game_Objects_Allocator.get()) return catalogue;
     // Before the start step has stored it (a layout asked for by another component's start).
-    engine::SceneObject* app = manager.scene().find_by_name("App_Manager");
+    engine::SceneObject* app = manager.scene().find_by_name(names::app_manager);
     return app != nullptr ? app->find<GameObjectsAllocator>() : nullptr;
 }
 
 AppManager* app_of(const GameManager& manager) {
     if (AppManager* app = manager.App_Manager.get()) return app;
-    engine::SceneObject* holder = manager.scene().find_by_name("App_Manager");
+    engine::SceneObject* holder = manager.scene().find_by_name(names::app_manager);
     return holder != nullptr ? holder->find<AppManager>() : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/battle_text.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
@@ -36,7 +37,7 @@ AppManager* app_of(const GameManager& manager) {
 
 GameObjectsAllocator* catalogue_of(const GameManager& manager) {
     if (GameObjectsAllocator* catalogue = manager.Game_Objects_Allocator.get()) return catalogue;
-    SceneObject* holder = manager.scene().find_by_name("App_Manager");
+    SceneObject* holder = manager.scene().find_by_name(names::app_manager);
     return holder != nullptr ? holder->find<GameObjectsAllocator>() : nullptr;
 }
 

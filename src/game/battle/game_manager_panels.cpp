@@ -53,7 +53,7 @@ void set_text(engine::SceneObject* window, const std::string& path, const std::s
 
 void tint(engine::SceneObject* o, engine::Color color) {
     if (o == nullptr) return;
-    if (auto* raw = o->find<engine::RawImage>()) raw->color = color;
+    if (auto* raw = o->find<engine::Image>()) raw->color = color;
     if (auto* image = o->find<engine::Image>()) image->color = color;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/player_color.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 
@@ -46,17 +47,10 @@ void GameManager::Set_Turn() {
 
 void GameManager::Change_Turn() {
     if (mode_of(App_Manager) != -2) return;
-    const char* tag = nullptr;
-    if (Player_Turn == 2) {
-        Player_Turn = 1;
-        tag = "Spaceship_Playable_1";
-    } else if (Player_Turn == 1) {
-        Player_Turn = 2;
-        tag = "Spaceship_Playable_2";
-    } else {
-        return;
-    }
-    if (engine::SceneObject* ship = scene().find_by_tag(tag))
+    if (Player_Turn == 2) Player_Turn = 1;
+    else if (Player_Turn == 1) Player_Turn = 2;
+    else return;
+    if (engine::SceneObject* ship = scene().find_by_tag(tags::player_ship(Player_Turn)))
         if (auto* playable = ship->find<GO_Spaceship_Playable>())
             playable->Next_Fire_Time = services().clock.time() + 0.1f;
 }

@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
+    src/game/battle/battle_pause_control.cpp
     src/game/battle/battle_text.cpp
     src/game/battle/game_manager.cpp
     src/game/battle/game_manager_analytics.cpp

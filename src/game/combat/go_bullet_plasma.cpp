@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/prefetch.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
@@ -23,32 +23,29 @@ engine::Json vec_json(engine::vec3 v) { return engine::Json::array({v.x, v.y, v.
 }  // namespace
 
 void GO_Bullet_Plasma::on_start() {
-    object().set_tag("Bullet_Plasma");
+    object().set_tag(tags::shot);
     if (auto* body = object().find<engine::RigidBody>()) body->angular_velocity = engine::vec3(0.0f, 10.0f, 0.0f);
 
     engine::Scene& s = scene();
-    if (engine::SceneObject* app = s.find_by_name("App_Manager")) {
+    if (engine::SceneObject* app = s.find_by_name(names::app_manager)) {
         App_Manager = app->find<AppManager>();
         Game_Objects_Allocator = app->find<GameObjectsAllocator>();
     }
-    if (engine::SceneObject* gm = s.find_by_name("GameManager")) Game_Manager = gm->find<GameManager>();
+    if (engine::SceneObject* gm = s.find_by_name(names::game_manager)) Game_Manager = gm->find<GameManager>();
 
     if (AI_Active) {
         std::int32_t shooter = 2;
         if (engine::SceneObject* ship = Shooting_Player_GO.get())
             if (auto* ai = ship->find<GO_Spaceship_AI>()) shooter = ai->Player;
         const int target = shooter == 2 ? 1 : 2;
-        Enemy_Starship = s.find_by_tag("Spaceship_Playable_" + std::to_string(target));
+        Enemy_Starship = s.find_by_tag(tags::player_ship(target));
     }
 }
 
 void GO_Bullet_Plasma::on_frame() {
     if (GameManager* gm = Game_Manager.get(); gm != nullptr && gm->Paused) return;
 
-    // The body is written once the planets' pull is summed: its memory is asked for first, so that
-    // it arrives while the sum is worked out.
     engine::RigidBody* body = this->body();
-    engine::prefetch(body, 2);
     Gravity_Acceleration();
     if (body != nullptr) body->velocity = Speed;
 
@@ -58,7 +55,7 @@ void GO_Bullet_Plasma::on_frame() {
     if (Next_Trace_Spawn_Time == 0.0f && Leave_Trace && Bullet_Trace) {
         engine::vec3 at = body != nullptr ? body->position() : object().position();
         engine::SceneObject& dot = scene().instantiate(Bullet_Trace, at, engine::vec3(0.0f));
-        dot.set_tag("Trace");
+        dot.set_tag(tags::trace_dot);
         Next_Trace_Spawn_Time -= Trace_Spawn_Rate;
     }
     Next_Trace_Spawn_Time += 1.0f;
@@ -112,84 +109,86 @@ void GO_Bullet_Plasma::Gravity_Acceleration() {
 }
 
 void GO_Bullet_Plasma::on_trigger_begin(engine::SceneObject& other) {
-    if (other.tag() != "Boundary") Destroy_On_Contact(other);
+    if (other.tag() != tags::boundary) Destroy_On_Contact(other);
 }
 
 void GO_Bullet_Plasma::on_trigger_end(engine::SceneObject& other) {
     // Leaving the field is no hit: no explosion, no sound, no change of lives or turn.
-    if (other.tag() == "Boundary") scene().destroy(object());
+    if (other.tag() == tags::boundary) scene().destroy(object());
 }
 
 void GO_Bullet_Plasma::Destroy_On_Contact(engine::SceneObject& other) {
-    engine::Scene& s = scene();
     // Destruction waits for the end of the frame, so the rest of this still runs and a second
     // contact of this step is resolved like the first.
-    s.destroy(object());
+    scene().destroy(object());
 
     const std::string& tag = other.tag();
-    GameManager* gm = Game_Manager.get();
-    AppManager* app = App_Manager.get();
+    if (tag == tags::power_up) Collect_Power_Up(other);
+    else if (tag == GO_Obstacle_Planet::tag) Hit_Planet();
+    else if (tag.find("Spaceship") != std::string::npos) Hit_Ship(other);
+    else Hit_Other(other);
+}
+
+void GO_Bullet_Plasma::Explode() {
     GameObjectsAllocator* catalogue = Game_Objects_Allocator.get();
+    if (catalogue != nullptr && catalogue->Explosion)
+        scene().instantiate(catalogue->Explosion, object().position(), object().rotation());
+}
 
-    auto explode = [&] {
-        if (catalogue != nullptr && catalogue->Explosion)
-            s.instantiate(catalogue->Explosion, object().position(), object().rotation());
-    };
-
-    if (tag == "Power_Up") {
-        engine::SceneObject* ship_1 = s.find_by_tag("Spaceship_Playable_1");
-        engine::SceneObject* ship_2 = s.find_by_tag("Spaceship_Playable_2");
-        auto* playable_1 = ship_1 != nullptr ? ship_1->find<GO_Spaceship_Playable>() : nullptr;
-        auto* playable_2 = ship_2 != nullptr ? ship_2->find<GO_Spaceship_Playable>() : nullptr;
-        const std::string& name = other.name();
-        if (name == "health") {
-            if (gm != nullptr) {
-                if (Shooting_Player == 2) (*gm->Lives_Remaing)[1] += 1;
-                else if (Shooting_Player == 1) (*gm->Lives_Remaing)[0] += 1;
-            }
-            s.destroy(other);
-            if (gm != nullptr) gm->Update_Scoring();
-        } else if (name == "Bullet") {
-            // The shooter's own ship gets three double shots.
-            if (Shooting_Player == 2 && playable_2 != nullptr) playable_2->Double_Bullet += 3;
-            else if (Shooting_Player == 1 && playable_1 != nullptr) playable_1->Double_Bullet += 3;
-            s.destroy(other);
-        } else if (name == "NoTrace") {
-            // The opponent's next three shots leave no trace.
-            if (Shooting_Player == 2 && playable_1 != nullptr) playable_1->No_Trace += 3;
-            else if (Shooting_Player == 1 && playable_2 != nullptr) playable_2->No_Trace += 3;
-            s.destroy(other);
-        }
-        return;
-    }
-
-    if (tag == "Obstacle_Planet") {
-        explode();
-        if (app != nullptr) app->Play_Explosion_Planet();
-        return;
-    }
-
-    if (tag.find("Spaceship") != std::string::npos) {
-        explode();
-        services().device->vibrate();
-        if (app != nullptr) app->Play_Explosion_Ship();
-        s.destroy(other);
+void GO_Bullet_Plasma::Collect_Power_Up(engine::SceneObject& power_up) {
+    engine::Scene& s = scene();
+    GameManager* gm = Game_Manager.get();
+    engine::SceneObject* ship_1 = s.find_by_tag(tags::player_ship(1));
+    engine::SceneObject* ship_2 = s.find_by_tag(tags::player_ship(2));
+    auto* playable_1 = ship_1 != nullptr ? ship_1->find<GO_Spaceship_Playable>() : nullptr;
+    auto* playable_2 = ship_2 != nullptr ? ship_2->find<GO_Spaceship_Playable>() : nullptr;
+    const std::string& name = power_up.name();
+    if (name == "health") {
         if (gm != nullptr) {
-            if (auto* playable = other.find<GO_Spaceship_Playable>()) {
-                const std::int32_t index = playable->Player - 1;
-                if (index == 0 || index == 1) (*gm->Lives_Remaing)[static_cast<std::size_t>(index)] -= 1;
-            }
-            if (other.find<GO_Spaceship_AI>() != nullptr) (*gm->Lives_Remaing)[1] -= 1;
-            if (!gm->Paused) gm->Update_End_Game_Menu(other);
-            gm->Update_Scoring();
+            if (Shooting_Player == 2) (*gm->Lives_Remaing)[1] += 1;
+            else if (Shooting_Player == 1) (*gm->Lives_Remaing)[0] += 1;
         }
-        return;
+        s.destroy(power_up);
+        if (gm != nullptr) gm->Update_Scoring();
+    } else if (name == "Bullet") {
+        // The shooter's own ship gets three double shots.
+        if (Shooting_Player == 2 && playable_2 != nullptr) playable_2->Double_Bullet += 3;
+        else if (Shooting_Player == 1 && playable_1 != nullptr) playable_1->Double_Bullet += 3;
+        s.destroy(power_up);
+    } else if (name == "NoTrace") {
+        // The opponent's next three shots leave no trace.
+        if (Shooting_Player == 2 && playable_1 != nullptr) playable_1->No_Trace += 3;
+        else if (Shooting_Player == 1 && playable_2 != nullptr) playable_2->No_Trace += 3;
+        s.destroy(power_up);
     }
+}
 
-    // Anything else, another shot for one: both go with a small explosion.
-    explode();
-    if (app != nullptr) app->Play_Explosion_Planet();
-    s.destroy(other);
+void GO_Bullet_Plasma::Hit_Planet() {
+    Explode();
+    if (AppManager* app = App_Manager.get()) app->Play_Explosion_Planet();
+}
+
+void GO_Bullet_Plasma::Hit_Ship(engine::SceneObject& ship) {
+    Explode();
+    services().device->vibrate();
+    if (AppManager* app = App_Manager.get()) app->Play_Explosion_Ship();
+    scene().destroy(ship);
+    GameManager* gm = Game_Manager.get();
+    if (gm == nullptr) return;
+    if (auto* playable = ship.find<GO_Spaceship_Playable>()) {
+        const std::int32_t index = playable->Player - 1;
+        if (index == 0 || index == 1) (*gm->Lives_Remaing)[static_cast<std::size_t>(index)] -= 1;
+    }
+    if (ship.find<GO_Spaceship_AI>() != nullptr) (*gm->Lives_Remaing)[1] -= 1;
+    if (!gm->Paused) gm->Update_End_Game_Menu(ship);
+    gm->Update_Scoring();
+}
+
+// Anything else, another shot for one: both go with a small explosion.
+void GO_Bullet_Plasma::Hit_Other(engine::SceneObject& other) {
+    Explode();
+    if (AppManager* app = App_Manager.get()) app->Play_Explosion_Planet();
+    scene().destroy(other);
 }
 
 void GO_Bullet_Plasma::dump_fields(engine::Json& out) const {

@@ -68,6 +68,12 @@ public:
 private:
     void Gravity_Acceleration();
     void Destroy_On_Contact(engine::SceneObject& other);
+    // What a shot does to what it met, by what that is.
+    void Collect_Power_Up(engine::SceneObject& power_up);
+    void Hit_Planet();
+    void Hit_Ship(engine::SceneObject& ship);
+    void Hit_Other(engine::SceneObject& other);
+    void Explode();
     engine::RigidBody* body();
 
     engine::Ref<AppManager> App_Manager;

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 
@@ -51,10 +52,10 @@ engine::quat look_rotation(engine::vec3 forward) {
 }  // namespace
 
 void GO_Spaceship_AI::on_start() {
-    object().set_tag("Spaceship_AI");
-    engine::SceneObject* app = scene().find_by_name("App_Manager");
+    object().set_tag(tags::computer_ship);
+    engine::SceneObject* app = scene().find_by_name(names::app_manager);
     if (app != nullptr) Game_Objects_Allocator = app->find<GameObjectsAllocator>();
-    if (engine::SceneObject* manager = scene().find_by_name("GameManager")) Game_Manager = manager->find<GameManager>();
+    if (engine::SceneObject* manager = scene().find_by_name(names::game_manager)) Game_Manager = manager->find<GameManager>();
     if (engine::SceneObject* muzzle = object().find_child("Shot_Spawn")) Firing_Position = muzzle->position();
     if (app != nullptr) App_Manager = app->find<AppManager>();
     AppManager* app_manager = App_Manager.get();
@@ -211,7 +212,7 @@ void GO_Spaceship_AI::Fire(float force) {
 
 void GO_Spaceship_AI::AI_Defensive_Shot() {
     const float now = services().clock.time();
-    for (engine::SceneObject* shot : scene().find_all_by_tag("Bullet_Plasma")) {
+    for (engine::SceneObject* shot : scene().find_all_by_tag(tags::shot)) {
         const GO_Bullet_Plasma* plasma = shot->find<GO_Bullet_Plasma>();
         if (plasma == nullptr || plasma->Shooting_Player != 1) continue;
         const engine::vec3 b = shot->position();

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/pick_ray.hpp"
@@ -31,13 +32,13 @@ float angle_between(engine::vec3 a, engine::vec3 b) {
 }  // namespace
 
 void GO_Spaceship_Playable::on_start() {
-    object().set_tag("Spaceship_Playable_" + std::to_string(Player));
+    object().set_tag(tags::player_ship(Player));
     engine::Scene& s = scene();
-    if (engine::SceneObject* app = s.find_by_name("App_Manager")) {
+    if (engine::SceneObject* app = s.find_by_name(names::app_manager)) {
         Game_Objects_Allocator = app->find<GameObjectsAllocator>();
         App_Manager = app->find<AppManager>();
     }
-    if (engine::SceneObject* gm = s.find_by_name("GameManager")) Game_Manager = gm->find<GameManager>();
+    if (engine::SceneObject* gm = s.find_by_name(names::game_manager)) Game_Manager = gm->find<GameManager>();
     Firing_Arc = object().find_child("Firing Arc");
     if (engine::SceneObject* muzzle = object().find_child("Shot_Spawn")) Firing_Position = muzzle->position();
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
+#include "game/app/object_names.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ constexpr float grid_cell_size = 1.25f;
 }  // namespace
 
 void FogOfWarManager::on_start() {
-    if (engine::SceneObject* app = scene().find_by_name("App_Manager")) m_app_manager = app->find<AppManager>();
+    if (engine::SceneObject* app = scene().find_by_name(names::app_manager)) m_app_manager = app->find<AppManager>();
     Initialize();
 }
 
@@ -77,9 +78,9 @@ void FogOfWarManager::on_frame() {
     refresh_world_positions();
     AppManager* app = m_app_manager.get();
     const std::int32_t mode = app != nullptr ? app->Actual_Level : 0;
-    engine::SceneObject* ship_1 = scene().find_by_tag("Spaceship_Playable_1");
+    engine::SceneObject* ship_1 = scene().find_by_tag(tags::player_ship(1));
     if (mode == two_players) {
-        engine::SceneObject* ship_2 = scene().find_by_tag("Spaceship_Playable_2");
+        engine::SceneObject* ship_2 = scene().find_by_tag(tags::player_ship(2));
         if (ship_1 != nullptr && ship_2 != nullptr) {
             ChangeAlpha(*ship_1, ship_radius);
             ChangeAlpha(*ship_2, ship_radius);
@@ -98,7 +99,7 @@ void FogOfWarManager::on_frame() {
     // they were fired, keeps the part of the fog that one visit reads at hand for the next.
     m_visits.clear();
     engine::SceneObject* last = nullptr;
-    scene().for_each_with_tag("Bullet_Plasma", [&](engine::SceneObject& shot) {
+    scene().for_each_with_tag(tags::shot, [&](engine::SceneObject& shot) {
         if (!every_shot) {
             const GO_Bullet_Plasma* plasma = shot.find<GO_Bullet_Plasma>();
             if (plasma == nullptr || plasma->Shooting_Player != 1) return;

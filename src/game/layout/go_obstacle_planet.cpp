@@ -4,6 +4,7 @@
 
 #include "engine/runtime/services.hpp"
 #include "game/app/app_manager.hpp"
+#include "game/app/object_names.hpp"
 #include "game/layout/pick_ray.hpp"
 
 namespace game {
@@ -24,7 +25,7 @@ void GO_Obstacle_Planet::on_start() {
     object().set_tag(tag);
     float half = object().local_scale().x * 0.5f;
     Gravity = half * half * pull_constant;
-    engine::SceneObject* app = scene().find_by_name("App_Manager");
+    engine::SceneObject* app = scene().find_by_name(names::app_manager);
     App_Manager = app != nullptr ? app->find<AppManager>() : nullptr;
 }
 

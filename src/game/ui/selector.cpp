@@ -3,6 +3,7 @@
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/ui/localization_manager.hpp"
 
@@ -50,7 +51,7 @@ void Selector::Update_Value() {
     if (key == custom_key) {
         if (Deactivate) show(Deactivate, false);
         else show(Activate, true);
-        if (engine::SceneObject* holder = scene().find_by_name("GameManager"))
+        if (engine::SceneObject* holder = scene().find_by_name(names::game_manager))
             if (auto* manager = holder->find<GameManager>()) manager->Update_Scenarios(0);
     } else {
         if (Deactivate) show(Deactivate, true);

@@ -1,10 +1,13 @@
 target_sources(game PRIVATE
     src/game/ui/click_and_drag.cpp
+    src/game/ui/colour_swatch.cpp
     src/game/ui/localization_manager.cpp
     src/game/ui/localized_text.cpp
     src/game/ui/menu_manager.cpp
+    src/game/ui/menu_route.cpp
     src/game/ui/notice.cpp
     src/game/ui/selector.cpp
+    src/game/ui/start_action.cpp
     src/game/ui/startup_manager.cpp
     src/game/ui/tutorial.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
 
 namespace game {
@@ -14,7 +15,7 @@ constexpr std::int32_t last_step = 3;
 }  // namespace
 
 void Tutorial::on_start() {
-    if (engine::SceneObject* holder = scene().find_by_name("GameManager")) Game_Manager = holder->find<GameManager>();
+    if (engine::SceneObject* holder = scene().find_by_name(names::game_manager)) Game_Manager = holder->find<GameManager>();
     if (GameManager* manager = Game_Manager.get()) manager->Pause_Game();
     for (std::size_t i = 1; i < Steps.size(); ++i) show_step(static_cast<std::int32_t>(i), false);
     show_step(0, true);

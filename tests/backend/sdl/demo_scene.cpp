@@ -171,7 +171,7 @@ void build_panel(engine::Scene& scene) {
     back.color = Color{0.06f, 0.08f, 0.16f, 0.82f};
     back.corner_radius = 22.0f;
 
-    auto& badge = widget(scene, "Badge", panel, {0, 1}, {0, 1}, {20, -20}, {84, 84}).add<engine::RawImage>();
+    auto& badge = widget(scene, "Badge", panel, {0, 1}, {0, 1}, {20, -20}, {84, 84}).add<engine::Image>();
     badge.texture = make_badge(128);
 
     auto& heading = widget(scene, "Title", panel, {0, 1}, {0, 1}, {122, -22}, {240, 46}).add<engine::Text>();

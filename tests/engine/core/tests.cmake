@@ -1,2 +1,1 @@
-target_sources(engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/block_pool_test.cpp)
 target_sources(engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/log_test.cpp)

@@ -40,6 +40,7 @@ Json dump_and_read_back(const engine::Scene& scene) {
 
 TEST(Dump, HoldsTheFrameTheManagersEveryObjectAndTheLog) {
     test::TestEngine t;
+    t.services().dump_managers = {"AppManager", "GameManager"};
     auto& app = t.scene().create("App_Manager");
     app.add<AppManager>().Actual_Level = 4;
     auto& parent = t.scene().create("Board");

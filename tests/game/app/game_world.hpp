@@ -112,7 +112,7 @@ public:
         fakes.sound_pool = [p = pool](engine::Services&) { return p; };
         m_factories = std::make_unique<platform::ScopedFactories>(std::move(fakes));
         t.services().storage.set_data_folder(folder.path());
-        content::register_scenes(t.services().scenes);
+        content::register_game(t.services());
         for (const char* name : {"Menu - Main", "Level - Generic", "Level - Creator", "Tutorial", "Other"})
             t.services().scenes.add(name, [name](engine::Scene& s) { s.create(std::string("Scene:") + name); });
     }

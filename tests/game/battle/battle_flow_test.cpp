@@ -34,7 +34,7 @@ engine::Color player_colour(BattleGame& game, int player) {
 }
 
 engine::Color window_colour(BattleGame& game) {
-    return game.scene().find_path("End_Game_Menu/Ventana")->get<engine::RawImage>().color;
+    return game.scene().find_path("End_Game_Menu/Ventana")->get<engine::Image>().color;
 }
 
 engine::Button& panel_button(BattleGame& game, int k) {
@@ -161,7 +161,7 @@ TEST(BattleFlow, TrainingRoundAgainstAMotionlessComputerOnASavedScenario) {
     EXPECT_EQ(panel_label(game, 2), game::localized("Same_layout"));
     EXPECT_EQ(panel_label(game, 3), game::localized("New_layout"));
     // Training tints the new-game panel too.
-    EXPECT_EQ(game.scene().find_path("New_Game_Menu/Ventana")->get<engine::RawImage>().color, player_colour(game, 1));
+    EXPECT_EQ(game.scene().find_path("New_Game_Menu/Ventana")->get<engine::Image>().color, player_colour(game, 1));
 
     // "New_layout" brings up the new-game panel without the difficulty cover.
     game.script("1 click " + window + "Buttons/Button_3\n");

@@ -17,7 +17,7 @@ MenuGame::MenuGame(const std::string& language, std::uint64_t seed) {
     services().storage.set_data_folder(data.path());
     services().random.reseed(seed);
     device().language = language;
-    content::register_scenes(services().scenes);
+    content::register_game(services());
 }
 
 game::GameManager& MenuGame::gm() {

@@ -1,9 +1,0 @@
-#include "content/start_action.hpp"
-
-namespace content {
-
-void StartAction::on_start() {
-    if (action) action();
-}
-
-}  // namespace content

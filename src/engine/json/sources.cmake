@@ -1,0 +1,3 @@
+target_sources(engine PRIVATE
+    src/engine/json/json.cpp
+)

@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/assert.hpp"
+#include "engine/physics/physics_world_impl.hpp"
+
+namespace engine {
+
+namespace {
+
+// The broadphase boxes of the last sync: boxes apart mean volumes apart.
+bool boxes_overlap(const VolumeEntry& a, const VolumeEntry& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a.aabb_min[i] > b.aabb_max[i] || b.aabb_min[i] > a.aabb_max[i]) return false;
+    return true;
+}
+
+bool penetrates(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i)
+        if (manifold.getContactPoint(i).getDistance() < 0.0f) return true;
+    return false;
+}
+
+}  // namespace
+
+// Bullet's own test of one broadphase pair, on a manifold emptied first: a manifold keeps its
+// points from the last detection, and after a large move such a stale point would read as an
+// overlap that no longer exists.
+bool PhysicsWorld::Impl::bullet_overlap(btBroadphasePair& pair) {
+    place_in_bullet(entry_of(pair.m_pProxy0));
+    place_in_bullet(entry_of(pair.m_pProxy1));
+    if (pair.m_algorithm != nullptr) {
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+    dispatcher.getNearCallback()(pair, dispatcher, world.getDispatchInfo());
+    if (pair.m_algorithm == nullptr) return false;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (penetrates(*manifolds[i])) return true;
+    return false;
+}
+
+// Nearly every pair is a shot inside the field's box, or two spheres clearly apart or
+// together: those are answered here, and Bullet tests the rest. The quick tests leave every
+// pair that Bullet's rounding could decide either way to Bullet, so the answers are Bullet's.
+bool PhysicsWorld::Impl::overlap(btBroadphasePair& pair, const VolumeEntry& a, const VolumeEntry& b) {
+    const Overlap quick = quick_overlap(a.placed, b.placed);
+    if (quick != Overlap::unsure) return quick == Overlap::yes;
+    return bullet_overlap(pair);
+}
+
+// Bullet's test of a pair the broadphase never made, on a pair made for it as the broadphase
+// would have made it, whose algorithm goes back to the dispatcher afterwards.
+bool PhysicsWorld::Impl::bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b) {
+    btBroadphasePair pair(*a.proxy, *b.proxy);
+    const bool overlapping = bullet_overlap(pair);
+    if (pair.m_algorithm != nullptr) {
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    }
+    return overlapping;
+}
+
+Pair PhysicsWorld::Impl::pair_of(const VolumeEntry* a, const VolumeEntry* b) {
+    if (b->order < a->order) std::swap(a, b);
+    return {a->order, b->order, a->object, b->object};
+}
+
+// The pairs of every volume that makes contacts with one enclosing volume, merged with the
+// sorted `merging` into `current`. They come in order, since the live entries are in creation
+// order. Nearly every shot lies clearly inside the field's box, which the quick tests tell from
+// the entry alone; the boxes then rule out most of the rest before Bullet's test.
+// (Volumes whose quick test says they overlap have overlapping boxes too.)
+void PhysicsWorld::Impl::merge_enclosed_pairs(VolumeEntry& big) {
+    current.clear();
+    auto earlier = merging.begin();
+    for (VolumeEntry* other : live_entries) {
+        if (!other->in_world || !other->makes_contacts || other->order == big.order) continue;
+        // Two enclosing volumes meet once, from the one earlier in the pool.
+        if (other->encloses && other->place < big.place) continue;
+        const Overlap quick = quick_overlap(big.placed, other->placed);
+        if (quick == Overlap::no) continue;
+        if (quick == Overlap::unsure && (!boxes_overlap(big, *other) || !bullet_direct_overlap(big, *other)))
+            continue;
+        const Pair pair = pair_of(&big, other);
+        for (; earlier != merging.end() && *earlier < pair; ++earlier) current.push_back(*earlier);
+        current.push_back(pair);
+    }
+    current.insert(current.end(), earlier, merging.end());
+}
+
+void PhysicsWorld::Impl::collect_pairs() {
+    merging.clear();
+    btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphasePair& pair = pairs[i];
+        const VolumeEntry* a = &entry_of(pair.m_pProxy0);
+        const VolumeEntry* b = &entry_of(pair.m_pProxy1);
+        // Two volumes of one object never touch each other.
+        if (a->order == b->order) continue;
+        if (!overlap(pair, *a, *b)) continue;
+        merging.push_back(pair_of(a, b));
+    }
+    // The broadphase's pairs are few; the direct pass's, one per shot, come sorted and are
+    // merged in as they come rather than sorted again every frame. Each pass merges into
+    // `current` what the passes before it left in `merging`.
+    std::sort(merging.begin(), merging.end());
+    for (VolumeEntry* big : enclosing) {
+        merge_enclosed_pairs(*big);
+        std::swap(merging, current);
+    }
+    std::swap(merging, current);
+    ENGINE_ASSERT(std::is_sorted(current.begin(), current.end()), "the pairs of a detection out of order");
+    // Objects with several volumes meet once, however many of their volumes overlap.
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+}
+
+void PhysicsWorld::Impl::report(const Pair& pair, bool begins) {
+    contacts.push_back({pair.first, pair.second, begins});
+    contacts.push_back({pair.second, pair.first, begins});
+}
+
+// Both lists are sorted, so one merge walk finds what began and what ended, already in
+// creation order. Pairs of freed objects end here too: they are in `previous` only.
+void PhysicsWorld::Impl::diff_pairs() {
+    auto before = previous.begin();
+    auto now = current.begin();
+    while (before != previous.end() || now != current.end()) {
+        if (now == current.end() || (before != previous.end() && *before < *now)) {
+            report(*before++, false);
+        } else if (before == previous.end() || *now < *before) {
+            report(*now++, true);
+        } else {
+            ++before;
+            ++now;
+        }
+    }
+    std::swap(previous, current);
+}
+
+}  // namespace engine

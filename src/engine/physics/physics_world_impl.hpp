@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/bullet_world.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/volume_entry.hpp"
+
+namespace engine {
+
+// An overlapping pair of objects, the earlier-created object first.
+struct Pair {
+    std::uint64_t first_order = 0;
+    std::uint64_t second_order = 0;
+    ObjectId first;
+    ObjectId second;
+
+    friend bool operator<(const Pair& a, const Pair& b) {
+        return a.first_order != b.first_order ? a.first_order < b.first_order : a.second_order < b.second_order;
+    }
+    friend bool operator==(const Pair& a, const Pair& b) {
+        return a.first_order == b.first_order && a.second_order == b.second_order;
+    }
+};
+
+// Bullet's collision world and what the engine keeps beside it. The jobs live in files of their
+// own: volume_sync.cpp brings Bullet up to date with the volumes, contact_pairs.cpp finds the
+// overlapping pairs and what began and ended, ray_cast.cpp casts rays.
+struct PhysicsWorld::Impl : BulletWorld {
+    EntryPool volumes;
+    // Every registered volume's entry, in the creation order of their objects, which is the order
+    // pairs are reported in: the direct pass then makes its pairs already sorted. A removal leaves
+    // a hole until the next sync; an entry of an older object added later is put in its place there.
+    std::vector<VolumeEntry*> live_entries;
+    bool live_holes = false;
+    bool live_unordered = false;
+    std::uint64_t latest_live_order = 0;
+    std::vector<VolumeEntry*> enclosing;     // in the world and enclosing, as of the last sync
+    std::vector<RigidBody*> bodies;
+    bool body_holes = false;
+    btManifoldArray manifolds;  // of one pair, kept for its capacity
+
+    // Pairs of the last and of this detection, sorted; swapped rather than rebuilt, so that a
+    // step allocates nothing once they have grown.
+    std::vector<Pair> previous;
+    std::vector<Pair> current;
+    std::vector<Pair> merging;  // of this detection so far, while the direct pass merges into `current`
+    std::vector<Contact> contacts;  // buffered until take_contacts()
+
+    Impl() = default;
+    ~Impl();
+
+    void leave_world(VolumeEntry& entry);
+    void sync(VolumeEntry& entry);
+    void update_aabb(VolumeEntry& entry, bool entered);
+    void sync_all();
+
+    bool bullet_overlap(btBroadphasePair& pair);
+    bool overlap(btBroadphasePair& pair, const VolumeEntry& a, const VolumeEntry& b);
+    bool bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b);
+    static Pair pair_of(const VolumeEntry* a, const VolumeEntry* b);
+    void merge_enclosed_pairs(VolumeEntry& big);
+    void collect_pairs();
+    void report(const Pair& pair, bool begins);
+    void diff_pairs();
+};
+
+}  // namespace engine

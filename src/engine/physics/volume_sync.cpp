@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics_world_impl.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace engine {
+
+namespace {
+
+// Broadphase filter groups. Volumes on the pick-surface layer get an empty mask, so Bullet never
+// even pairs them; ray casts filter by layer in their own callback instead. Enclosing volumes get
+// an empty mask too: every volume meets them in a pass of its own.
+constexpr int contact_group = 1;
+constexpr int pick_only_group = 2;
+constexpr int enclosing_group = 4;
+
+btTransform transform_of(const PlacedShape& placed) {
+    return btTransform(btQuaternion(placed.rotation.x, placed.rotation.y, placed.rotation.z, placed.rotation.w),
+                       to_bullet(placed.centre));
+}
+
+}  // namespace
+
+VolumeEntry& EntryPool::make() {
+    if (m_free.empty()) {
+        m_blocks.push_back(std::make_unique<std::optional<VolumeEntry>[]>(block_size));
+        for (std::size_t i = block_size; i-- > 0;) m_free.push_back((m_blocks.size() - 1) * block_size + i);
+    }
+    const std::size_t at = m_free.back();
+    m_free.pop_back();
+    VolumeEntry& entry = slot(at).emplace();
+    entry.place = static_cast<std::uint32_t>(at);
+    return entry;
+}
+
+void EntryPool::release(const VolumeEntry& entry) {
+    const std::size_t at = entry.place;
+    slot(at).reset();
+    m_free.push_back(at);
+}
+
+void place_in_bullet(VolumeEntry& entry) {
+    if (entry.placed_in_bullet) return;
+    entry.bullet.setWorldTransform(transform_of(entry.placed));
+    entry.placed_in_bullet = true;
+}
+
+void PhysicsWorld::Impl::leave_world(VolumeEntry& entry) {
+    if (!entry.in_world) return;
+    // Also drops the entry's broadphase pairs and their manifolds.
+    world.removeCollisionObject(&entry.bullet);
+    entry.in_world = false;
+    entry.proxy = nullptr;
+}
+
+// Brings one volume's Bullet object up to date with its component and object: in or out of
+// the world, shape, size and placement.
+void PhysicsWorld::Impl::sync(VolumeEntry& entry) {
+    const CollisionVolume& volume = *entry.volume;
+    if (!volume.live()) {
+        leave_world(entry);
+        return;
+    }
+    const bool contacts_now = makes_contacts(volume);
+    const bool encloses_now = contacts_now && volume.encloses;
+    // A cached collision algorithm belongs to a pair of shape types, and the filter is read
+    // when the object enters the broadphase: either change needs a fresh entry into the world.
+    if (entry.in_world && (entry.placed.kind != volume.shape || entry.makes_contacts != contacts_now ||
+                           entry.encloses != encloses_now))
+        leave_world(entry);
+    const bool reshaped = entry.placed.kind != volume.shape || !entry.shaped;
+    if (reshaped) {
+        entry.placed.kind = volume.shape;
+        entry.bullet.setCollisionShape(&entry.shape());
+    }
+
+    const SceneObject& object = volume.object();
+    const glm::mat4 matrix = object.world_matrix();
+    const vec3 scale(glm::length(vec3(matrix[0])), glm::length(vec3(matrix[1])), glm::length(vec3(matrix[2])));
+    const vec3 centre = vec3(matrix * vec4(volume.center, 1.0f));
+    const quat rotation = object.rotation();
+    const bool sphere = volume.shape == CollisionVolume::Shape::sphere;
+    const vec3 extents = sphere ? vec3(std::abs(volume.radius) * std::max({scale.x, scale.y, scale.z}))
+                                : glm::abs(volume.half_extents) * scale;
+    // A volume somewhere undefined (a position that ran off to infinity) cannot overlap
+    // anything meaningfully, and would poison the broadphase tree.
+    if (!finite(centre) || !finite(extents) || !finite(vec3(rotation.x, rotation.y, rotation.z)) ||
+        !std::isfinite(rotation.w)) {
+        leave_world(entry);
+        return;
+    }
+    // The shape is written only when its size changes: it is memory of its own that a
+    // thousand moving shots would otherwise fetch every frame.
+    if (reshaped || extents != entry.placed.extents) {
+        if (sphere) entry.sphere.setUnscaledRadius(extents.x);
+        else entry.box.setImplicitShapeDimensions(to_bullet(extents));
+        entry.shaped = true;
+    }
+    entry.placed.centre = centre;
+    entry.placed.extents = extents;
+    entry.placed.rotation = rotation;
+    entry.placed_in_bullet = false;
+    const bool entered = !entry.in_world;
+    if (entered) {
+        place_in_bullet(entry);  // Bullet reads it to put the volume in its broadphase
+        const int group = encloses_now ? enclosing_group : contacts_now ? contact_group : pick_only_group;
+        world.addCollisionObject(&entry.bullet, group, group == contact_group ? contact_group : 0);
+        entry.proxy = entry.bullet.getBroadphaseHandle();
+        entry.in_world = true;
+        entry.makes_contacts = contacts_now;
+        entry.encloses = encloses_now;
+    }
+    update_aabb(entry, entered);
+}
+
+// The box Bullet's own update would give the broadphase (the shape's, widened by the contact
+// threshold), handed over here while the entry is at hand rather than in a second walk over
+// every object; and only when it changed, so that whatever stands still stays settled in the
+// broadphase.
+void PhysicsWorld::Impl::update_aabb(VolumeEntry& entry, bool entered) {
+    btVector3 low, high;
+    if (entry.placed.kind == CollisionVolume::Shape::sphere) {
+        // The sphere's own box (its margin is its radius), without reading the shape.
+        const btVector3 centre = to_bullet(entry.placed.centre);
+        const btVector3 radius(entry.placed.extents.x, entry.placed.extents.x, entry.placed.extents.x);
+        low = centre - radius;
+        high = centre + radius;
+    } else {
+        entry.shape().getAabb(transform_of(entry.placed), low, high);
+    }
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    low -= threshold;
+    high += threshold;
+    if (!entered && from_bullet(low) == entry.aabb_min && from_bullet(high) == entry.aabb_max) return;
+    entry.aabb_min = from_bullet(low);
+    entry.aabb_max = from_bullet(high);
+    broadphase.setAabb(entry.proxy, low, high, &dispatcher);
+}
+
+void PhysicsWorld::Impl::sync_all() {
+    if (live_holes) std::erase(live_entries, nullptr);
+    if (live_unordered)
+        std::stable_sort(live_entries.begin(), live_entries.end(),
+                         [](const VolumeEntry* a, const VolumeEntry* b) { return a->order < b->order; });
+    live_holes = live_unordered = false;
+    enclosing.clear();
+    for (std::size_t i = 0; i < live_entries.size(); ++i) {
+        VolumeEntry& entry = *live_entries[i];
+        entry.live_index = static_cast<std::uint32_t>(i);
+        sync(entry);
+        if (entry.in_world && entry.encloses) enclosing.push_back(&entry);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+target_sources(engine PRIVATE
+    src/engine/storage/resources.cpp
+    src/engine/storage/storage.cpp
+)
