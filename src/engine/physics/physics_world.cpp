@@ -13,6 +13,7 @@
 #include "engine/core/prefetch.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/physics/swept_spheres.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace engine {
@@ -80,6 +81,7 @@ struct alignas(64) VolumeEntry {
     bool placed_in_bullet = false;
     // The placement handed to Bullet at the last sync, for the pair tests that need no Bullet.
     vec3 centre{0.0f};
+    vec3 swept_from{0.0f};  // the centre at the sync before, where it entered the world
     vec3 extents{0.0f};  // a sphere's radius in x
     quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 aabb_min{0.0f};
@@ -268,6 +270,9 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> current;
     std::vector<Pair> merging;  // of this detection so far, while the direct pass merges into `current`
     std::vector<Contact> contacts;  // buffered until take_contacts()
+    std::vector<SweptSphere> swept;  // of this detection, with their entries
+    std::vector<VolumeEntry*> swept_entries;
+    SweptSpherePairs swept_pairs;
 
     Impl() {
         // Every volume moves its leaf of the broadphase tree each frame. Left to itself, each
@@ -339,6 +344,7 @@ struct PhysicsWorld::Impl {
             else entry.box.setImplicitShapeDimensions(to_bullet(extents));
             entry.shaped = true;
         }
+        entry.swept_from = entry.in_world ? entry.centre : centre;
         entry.centre = centre;
         entry.extents = extents;
         entry.rotation = rotation;
@@ -506,6 +512,23 @@ struct PhysicsWorld::Impl {
         current.erase(std::unique(current.begin(), current.end()), current.end());
     }
 
+    // Moving spheres that met somewhere along their paths over the step, though not at its end.
+    void add_swept_pairs() {
+        swept.clear();
+        swept_entries.clear();
+        for (VolumeEntry* e : live_entries)
+            if (e->in_world && e->makes_contacts && e->kind == CollisionVolume::Shape::sphere && e->swept_from != e->centre) {
+                swept.push_back({e->swept_from, e->centre, e->extents.x});
+                swept_entries.push_back(e);
+            }
+        const auto& met = swept_pairs.find(swept);
+        if (met.empty()) return;
+        for (auto [a, b] : met)
+            if (swept_entries[a]->order != swept_entries[b]->order) current.push_back(pair_of(swept_entries[a], swept_entries[b]));
+        std::sort(current.begin(), current.end());
+        current.erase(std::unique(current.begin(), current.end()), current.end());
+    }
+
     void report(const Pair& pair, bool begins) {
         contacts.push_back({pair.first, pair.second, begins});
         contacts.push_back({pair.second, pair.first, begins});
@@ -609,6 +632,7 @@ void PhysicsWorld::detect_contacts() {
     // The boxes are in the broadphase already (sync_all); the pairs are tested in collect_pairs.
     impl.world.computeOverlappingPairs();
     impl.collect_pairs();
+    impl.add_swept_pairs();
     impl.diff_pairs();
 }
 

@@ -2,4 +2,5 @@ target_sources(engine PRIVATE
     src/engine/physics/collision_volume.cpp
     src/engine/physics/physics_world.cpp
     src/engine/physics/rigid_body.cpp
+    src/engine/physics/swept_spheres.cpp
 )

@@ -26,10 +26,11 @@ target_sources(sdl_backend_tests PRIVATE
 
 # Window tests: one Xvfb for the whole program, which opens its windows one after another.
 add_executable(window_tests
+    ${CMAKE_CURRENT_LIST_DIR}/fog_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/renderer_test.cpp)
 target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(window_tests PRIVATE sdl_backend window_demo_scene PkgConfig::STB
+target_link_libraries(window_tests PRIVATE sdl_backend window_demo_scene game resources PkgConfig::STB
                       GTest::gtest GTest::gtest_main)
 gd_apply_warnings(window_tests)
 
