@@ -1,5 +1,6 @@
 target_sources(engine_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ray_cast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rigid_body_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/swept_contact_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_contact_test.cpp
 )
