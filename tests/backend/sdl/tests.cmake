@@ -37,12 +37,17 @@ gd_apply_warnings(window_tests)
 find_program(GD_XVFB_RUN xvfb-run)
 find_program(GD_XDOTOOL xdotool)
 if(GD_XVFB_RUN)
+    # The renderer's own scenes, and the real game's battles (which take longer), each within
+    # its own time limit.
     add_test(NAME Window.UnderXvfb
              COMMAND ${GD_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp"
-                     $<TARGET_FILE:window_tests> --gtest_brief=1)
-    set_tests_properties(Window.UnderXvfb PROPERTIES
+                     $<TARGET_FILE:window_tests> --gtest_brief=1 --gtest_filter=-*Fog*)
+    add_test(NAME Window.GameUnderXvfb
+             COMMAND ${GD_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp"
+                     $<TARGET_FILE:window_tests> --gtest_brief=1 --gtest_filter=*Fog*)
+    set_tests_properties(Window.UnderXvfb Window.GameUnderXvfb PROPERTIES
         LABELS window
-        TIMEOUT 180
+        TIMEOUT 300
         # xvfb-run -a picks a free display by trying; two at once can pick the same one.
         RESOURCE_LOCK xvfb
         ENVIRONMENT "SDL_AUDIODRIVER=dummy;MESA_SHADER_CACHE_DISABLE=true;GD_XDOTOOL=${GD_XDOTOOL};ASAN_OPTIONS=detect_leaks=0")
