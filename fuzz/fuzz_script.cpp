@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const engine::ScriptEvent& event : script->events()) {
         if (++played > 64) break;
         engine.services().input.begin_frame();
-        engine::apply_script_event(event, engine.scene());
+        // A click on a path that names no widget is refused; the input may go on regardless.
+        (void)engine::apply_script_event(event, engine.scene());
         engine.step();
     }
     return 0;

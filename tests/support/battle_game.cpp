@@ -51,8 +51,10 @@ void BattleGame::step(int frames) {
         // Events of the frame about to run (frame 1); the rest move one frame closer.
         std::vector<engine::ScriptEvent> later;
         for (engine::ScriptEvent& event : m_pending) {
-            if (event.frame <= 1) engine::apply_script_event(event, scene());
-            else {
+            if (event.frame <= 1) {
+                engine::Result<bool> applied = engine::apply_script_event(event, scene());
+                EXPECT_TRUE(applied.ok()) << applied.error();
+            } else {
                 --event.frame;
                 later.push_back(event);
             }

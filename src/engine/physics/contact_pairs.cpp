@@ -118,6 +118,24 @@ void PhysicsWorld::Impl::collect_pairs() {
     current.erase(std::unique(current.begin(), current.end()), current.end());
 }
 
+// Moving spheres that met somewhere along their paths over the step, though not at its end.
+void PhysicsWorld::Impl::add_swept_pairs() {
+    swept.clear();
+    swept_entries.clear();
+    for (VolumeEntry* e : live_entries)
+        if (e != nullptr && e->in_world && e->makes_contacts && e->placed.kind == CollisionVolume::Shape::sphere &&
+            e->swept_from != e->placed.centre) {
+            swept.push_back({e->swept_from, e->placed.centre, e->placed.extents.x});
+            swept_entries.push_back(e);
+        }
+    const auto& met = swept_pairs.find(swept);
+    if (met.empty()) return;
+    for (auto [a, b] : met)
+        if (swept_entries[a]->order != swept_entries[b]->order) current.push_back(pair_of(swept_entries[a], swept_entries[b]));
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+}
+
 void PhysicsWorld::Impl::report(const Pair& pair, bool begins) {
     contacts.push_back({pair.first, pair.second, begins});
     contacts.push_back({pair.second, pair.first, begins});

@@ -91,6 +91,7 @@ void PhysicsWorld::detect_contacts() {
     // The boxes are in the broadphase already (sync_all); the pairs are tested in collect_pairs.
     impl.world.computeOverlappingPairs();
     impl.collect_pairs();
+    impl.add_swept_pairs();
     impl.diff_pairs();
 }
 

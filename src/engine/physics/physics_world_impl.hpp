@@ -5,6 +5,7 @@
 
 #include "engine/physics/bullet_world.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/swept_spheres.hpp"
 #include "engine/physics/volume_entry.hpp"
 
 namespace engine {
@@ -47,6 +48,9 @@ struct PhysicsWorld::Impl : BulletWorld {
     std::vector<Pair> current;
     std::vector<Pair> merging;  // of this detection so far, while the direct pass merges into `current`
     std::vector<Contact> contacts;  // buffered until take_contacts()
+    std::vector<SweptSphere> swept;  // of this detection, with their entries
+    std::vector<VolumeEntry*> swept_entries;
+    SweptSpherePairs swept_pairs;
 
     Impl() = default;
     ~Impl();
@@ -62,6 +66,7 @@ struct PhysicsWorld::Impl : BulletWorld {
     static Pair pair_of(const VolumeEntry* a, const VolumeEntry* b);
     void merge_enclosed_pairs(VolumeEntry& big);
     void collect_pairs();
+    void add_swept_pairs();
     void report(const Pair& pair, bool begins);
     void diff_pairs();
 };

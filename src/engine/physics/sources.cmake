@@ -5,5 +5,6 @@ target_sources(engine PRIVATE
     src/engine/physics/quick_overlap.cpp
     src/engine/physics/ray_cast.cpp
     src/engine/physics/rigid_body.cpp
+    src/engine/physics/swept_spheres.cpp
     src/engine/physics/volume_sync.cpp
 )

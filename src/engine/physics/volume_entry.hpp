@@ -42,6 +42,7 @@ struct VolumeEntry {
     bool placed_in_bullet = false;
     // The placement handed to Bullet at the last sync, for the pair tests that need no Bullet.
     PlacedShape placed;
+    vec3 swept_from{0.0f};  // the centre at the sync before, where it entered the world
     vec3 aabb_min{0.0f};
     vec3 aabb_max{0.0f};
     std::uint32_t live_index = 0;        // in the world's list of live entries

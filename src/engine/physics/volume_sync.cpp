@@ -97,6 +97,7 @@ void PhysicsWorld::Impl::sync(VolumeEntry& entry) {
         else entry.box.setImplicitShapeDimensions(to_bullet(extents));
         entry.shaped = true;
     }
+    entry.swept_from = entry.in_world ? entry.placed.centre : centre;
     entry.placed.centre = centre;
     entry.placed.extents = extents;
     entry.placed.rotation = rotation;

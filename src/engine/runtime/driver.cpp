@@ -50,8 +50,12 @@ void Driver::feed_scripted_input() {
     // Errors of this frame's events carry the frame they belong to.
     services.log.set_frame(frame);
     const auto& events = m_script.events();
-    for (; m_next_event < events.size() && events[m_next_event].frame <= frame; ++m_next_event)
-        if (apply_script_event(events[m_next_event], m_engine.scene())) m_script_quit = true;
+    for (; m_next_event < events.size() && events[m_next_event].frame <= frame; ++m_next_event) {
+        Result<bool> applied = apply_script_event(events[m_next_event], m_engine.scene());
+        if (applied && !*applied) continue;
+        m_script_quit = true;
+        if (!applied) fail("script " + m_options.script_file + ": " + applied.error());
+    }
     m_step_began = std::chrono::steady_clock::now();
     m_timing = true;
 }
@@ -89,10 +93,13 @@ void Driver::finish() {
 
 void Driver::write_dump() {
     Status written = m_dump.write(dump_state(m_engine.scene(), m_cost));
-    if (written) return;
-    m_engine.services().log.error(written.error());
-    std::fprintf(stderr, "gravity-duel: %s\n", written.error().c_str());
-    m_exit_status = 1;
+    if (!written) fail(written.error(), 1);
+}
+
+void Driver::fail(const std::string& message, int status) {
+    m_engine.services().log.error(message);
+    std::fprintf(stderr, "gravity-duel: %s\n", message.c_str());
+    m_exit_status = status;
 }
 
 int run_headless(Engine& engine, const Options& options, const std::string& first_scene) {

@@ -39,14 +39,16 @@ public:
     void finish();
 
     const Options& options() const { return m_options; }
-    /// The process's exit status for the run so far: 0, or 1 once a dump could not be written
-    /// (the message is then in the log and on stderr).
+    /// The process's exit status for the run so far: 0, 1 once a dump could not be written, or 2
+    /// once a script line could not be applied (the message is then in the log and on stderr).
     int exit_status() const { return m_exit_status; }
     /// Wall time of the engine steps between feed_scripted_input() and after_step().
     const FrameCost& frame_cost() const { return m_cost; }
 
 private:
     void write_dump();
+    /// Logs and prints the error that ends the run, with its exit status (2: bad input).
+    void fail(const std::string& message, int status = 2);
 
     Engine& m_engine;
     Options m_options;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <optional>
 
 #include "engine/render/camera.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/storage/storage.hpp"
 
 namespace engine {
 
@@ -165,6 +165,14 @@ Status read_line(std::string_view line, ScriptEvent& event) {
     return read_arguments(word, rest, event);
 }
 
+// A "#" opens a comment at the start of a line or after a blank only, so that a widget path may
+// hold one (the colour buttons are named "#RRGGBB").
+std::string_view without_comment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || is_space(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
 }  // namespace
 
 Result<Script> Script::parse(std::string_view text, const std::string& file_name) {
@@ -176,12 +184,14 @@ Result<Script> Script::parse(std::string_view text, const std::string& file_name
         std::string_view line = text.substr(0, newline);
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         ++line_number;
-        line = trim(line.substr(0, line.find('#')));
+        std::string where = file_name + ":" + std::to_string(line_number) + ": ";
+        if (line.size() > max_line_length)
+            return failure(where + "the line is longer than " + std::to_string(max_line_length) + " characters");
+        line = trim(without_comment(line));
         if (line.empty()) continue;
         ScriptEvent event;
         event.line = line_number;
         Status read = read_line(line, event);
-        std::string where = file_name + ":" + std::to_string(line_number) + ": ";
         if (!read) return failure(where + read.error());
         if (event.frame < last_frame)
             return failure(where + "frame " + std::to_string(event.frame) + " comes after frame " +
@@ -193,9 +203,17 @@ Result<Script> Script::parse(std::string_view text, const std::string& file_name
 }
 
 Result<Script> Script::load(const std::string& path) {
-    Result<std::string> text = Storage().read_text(path);
-    if (!text) return failure("script " + text.error());
-    return parse(*text, path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return failure("script cannot open " + path + " for reading");
+    // Read no more than the bound and one byte: a device or a huge file is refused, not read whole.
+    std::string text(max_size + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return failure("script cannot read " + path);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > max_size)
+        return failure("script " + path + " is larger than " + std::to_string(max_size / (1024 * 1024)) +
+                       " MiB; a script is a short list of input lines");
+    return parse(text, path);
 }
 
 bool Script::has_quit() const {
@@ -215,7 +233,7 @@ std::string describe(const ScriptEvent& event) { return "script line " + std::to
 
 }  // namespace
 
-bool apply_script_event(const ScriptEvent& event, Scene& scene) {
+Result<bool> apply_script_event(const ScriptEvent& event, Scene& scene) {
     Services& services = scene.services();
     Input& input = services.input;
     vec2 point = event.point;
@@ -250,11 +268,10 @@ bool apply_script_event(const ScriptEvent& event, Scene& scene) {
             // Prefer an active widget when an inactive one has the same path.
             SceneObject* widget = scene.find_path(event.text, Search::active);
             if (widget == nullptr) widget = scene.find_path(event.text);
-            if (widget == nullptr) {
-                services.log.error(describe(event) + "no object at path \"" + event.text + "\" in scene \"" +
-                                   scene.active_name() + "\" to click");
-                return false;
-            }
+            // Clicking somewhere else instead would only make a run that tests nothing.
+            if (widget == nullptr)
+                return failure(describe(event) + "no widget at path \"" + event.text + "\" in scene \"" +
+                               scene.active_name() + "\" to click");
             vec2 centre = scene.widgets().screen_rect(*widget, services.screen).center();
             input.press_pointer(centre);
             input.release_pointer(centre);

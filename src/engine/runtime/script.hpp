@@ -45,16 +45,21 @@ struct ScriptEvent {
 };
 
 /// Scripted input for headless runs and tests. A script is text of lines "<frame> <event> <args>";
-/// `#` starts a comment that runs to the end of the line, blank lines are skipped. Events:
+/// `#` at the start of a line or after a blank starts a comment that runs to the end of the line
+/// (elsewhere it is part of the line: a widget path may hold one); blank lines are skipped. Events:
 /// `down|move|up X Y`, `field-down|field-move|field-up X Z`, `click PATH` (the rest of the line),
 /// `key NAME`, `text UTF8` (the rest of the line), `touch ID down|move|up X Y`, `quit`.
 /// Frames are 1 or more and never decrease from one line to the next.
 class Script {
 public:
+    /// Bounds on what is read: a script is a short list of input lines.
+    static constexpr std::size_t max_size = 16 * 1024 * 1024;
+    static constexpr std::size_t max_line_length = 4096;
+
     /// Parses script text; `file_name` only names the source in messages. A failure names the
     /// file, the line and what was expected there.
     static Result<Script> parse(std::string_view text, const std::string& file_name);
-    /// Reads and parses a file.
+    /// Reads and parses a file of at most `max_size` bytes.
     static Result<Script> load(const std::string& path);
 
     /// Every event, in frame order (lines of one frame in file order).
@@ -68,8 +73,9 @@ private:
 
 /// Applies one event to the input of the frame about to run. Field events go through the camera
 /// of the object named "Main Camera"; a click finds its widget with Scene::find_path. A missing
-/// camera or widget is written to the log as an error and the event is dropped.
+/// camera is written to the log as an error and the event is dropped; a click whose path names
+/// no widget fails, naming the script line, and the run should stop.
 /// Returns true for `quit`.
-bool apply_script_event(const ScriptEvent& event, Scene& scene);
+Result<bool> apply_script_event(const ScriptEvent& event, Scene& scene);
 
 }  // namespace engine

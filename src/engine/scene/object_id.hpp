@@ -22,6 +22,10 @@ struct ObjectId {
 template <>
 struct std::hash<engine::ObjectId> {
     std::size_t operator()(const engine::ObjectId& id) const noexcept {
-        return (static_cast<std::size_t>(id.generation) << 32) ^ id.index;
+        // Through 64 bits whatever the width of size_t (32 on WebAssembly): shifting a 32-bit
+        // size_t by 32 is undefined, and a plain narrowing would drop the generation.
+        const std::uint64_t key = (std::uint64_t{id.generation} << 32) | id.index;
+        if constexpr (sizeof(std::size_t) >= sizeof(std::uint64_t)) return static_cast<std::size_t>(key);
+        else return static_cast<std::size_t>(key ^ (key >> 32));
     }
 };

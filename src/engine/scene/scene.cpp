@@ -118,6 +118,7 @@ void Scene::unregister_component(Component& component) {
 void Scene::destroy(SceneObject& object) {
     if (object.m_doomed) return;
     object.m_doomed = true;
+    object.m_doomed_in_contacts = m_delivering_contacts;
     m_doomed.push_back(object.id());
     for (SceneObject* child : object.m_children) destroy(*child);
 }
@@ -306,12 +307,16 @@ void Scene::run_start_steps() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_unstarted[i];
         if (c == nullptr || !may_step(*c)) continue;
-        c->m_started = true;
-        m_unstarted[i] = nullptr;
-        m_unstarted_holes = true;
-        c->on_start();
+        start(*c);
     }
     compact_unstarted();
+}
+
+void Scene::start(Component& c) {
+    c.m_started = true;
+    m_unstarted[c.m_unstarted_index] = nullptr;
+    m_unstarted_holes = true;
+    c.on_start();
 }
 
 void Scene::run_frame_steps() {
@@ -359,17 +364,26 @@ void Scene::run_physics() {
     if (dt <= 0.0f) return;
     m_physics.integrate(dt);
     m_physics.detect_contacts();
+    // What was destroyed before this step (the shots a restart clears) is out of play: a contact
+    // of it would decide what no longer exists. What a contact of this step destroys still meets
+    // the rest of the step, as the step is one instant.
+    auto out_of_play = [](const SceneObject& o) { return o.m_doomed && !o.m_doomed_in_contacts; };
+    m_delivering_contacts = true;
     for (const Contact& contact : m_physics.take_contacts()) {
         SceneObject* self = find(contact.self);
         SceneObject* other = find(contact.other);
-        if (self == nullptr || other == nullptr) continue;
+        if (self == nullptr || other == nullptr || out_of_play(*self) || out_of_play(*other)) continue;
         // Index loop: a handler may add components to its own object.
         for (std::size_t i = 0; i < self->m_components.size(); ++i) {
             Component* c = self->m_components[i].get();
             if (c->m_removed) continue;
+            // Made this frame (a shot fired from inside a planet): it meets its first contact
+            // with what its start step finds, as every later one does.
+            if (!c->m_started && may_step(*c)) start(*c);
             contact.begins ? c->on_trigger_begin(*other) : c->on_trigger_end(*other);
         }
     }
+    m_delivering_contacts = false;
 }
 
 void Scene::quit() {

@@ -124,6 +124,8 @@ private:
     void component_removed(SceneObject& object) { m_pending_removals.push_back(object.id()); }
 
     void run_start_steps();
+    /// Runs a component's start step now and takes it off the list of those to come.
+    void start(Component& component);
     void run_frame_steps();
     void run_physics();
     void flush_destroyed();
@@ -157,6 +159,7 @@ private:
     std::vector<Component*> m_unstarted;
     bool m_unstarted_holes = false;
     std::vector<ObjectId> m_doomed;
+    bool m_delivering_contacts = false;
     DestructionSchedule m_timed;
     std::vector<ObjectId> m_due;  // of one expiry, kept for its capacity
     std::vector<ObjectId> m_pending_removals;

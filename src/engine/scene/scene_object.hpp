@@ -142,6 +142,8 @@ private:
     vec3 m_local_position{0.0f};
     bool m_active = true;
     bool m_doomed = false;
+    // Doomed while this step's contacts were handed out: its other contacts of the step still count.
+    bool m_doomed_in_contacts = false;
     bool m_persistent = false;
     quat m_local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 m_local_scale{1.0f};

@@ -21,6 +21,10 @@ void AnalyticsCheck::complete(const platform::DependencyStatus& status) {
         m_client->log_event(platform::analytics_names::event_app_open, {});
         m_ready->store(true, std::memory_order_release);
         m_lines.push_back({false, "Firebase is ready"});
+    } else if (status.value == platform::dependency_status::unavailable_disabled().value) {
+        // Switched off on purpose: no fault to report.
+        m_failed = true;
+        m_lines.push_back({false, "Analytics is switched off: no events are recorded"});
     } else {
         m_failed = true;
         m_lines.push_back({true, "Could not resolve all Firebase dependencies: " + status.name});

@@ -55,7 +55,11 @@ void AppManager::on_create() {
     // A duplicate does not start a check of its own: it could only report a second app open.
     if (instance == this) {
         m_analytics = platform::make_analytics_client(services());
-        m_check = AnalyticsCheck::start(*m_analytics, Firebase_App, Firebase_Ready);
+        // Switched off by the player: nothing to check, nothing for the start-up to wait for.
+        if (analytics_off())
+            services().log.info("Analytics is off for this run (--no-analytics): no events are recorded");
+        else
+            m_check = AnalyticsCheck::start(*m_analytics, Firebase_App, Firebase_Ready);
     }
     scene().keep_across_loads(object());
     Created = true;
@@ -125,6 +129,8 @@ bool AppManager::wait_for_analytics(std::chrono::milliseconds timeout) {
 }
 
 bool AppManager::analytics_check_failed() const { return m_check && m_check->failed(); }
+
+bool AppManager::analytics_off() const { return services().launch.no_analytics; }
 
 void AppManager::write_analytics_diagnostics() {
     engine::Log& log = services().log;

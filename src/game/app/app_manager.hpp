@@ -86,6 +86,8 @@ public:
     bool wait_for_analytics(std::chrono::milliseconds timeout);
     /// The dependency check has completed without the client becoming available.
     bool analytics_check_failed() const;
+    /// The player switched analytics off for this run: no check is made and nothing reported.
+    bool analytics_off() const;
 
     /// The profile files, joined to the persistent data folder.
     static constexpr const char* settings_file = "/Player_Settings.json";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
@@ -44,14 +45,25 @@ engine::vec3 FogOfWarManager::vertex_world(std::size_t i) const {
     return engine::vec3(m_world_matrix * engine::vec4(m_vertices[i], 1.0f));
 }
 
+engine::vec3 FogOfWarManager::seen_on_field(engine::vec3 world, engine::vec3 eye) const {
+    // The plane hangs above the field under a perspective camera: a vertex covers the field point
+    // behind it on the camera's line of sight, and that point is what its alpha must be measured
+    // from, or the clear circles would sit off the ship and the shots on screen.
+    if (!m_perspective || !(eye.y > world.y) || !(world.y > 0.0f)) return engine::vec3(world.x, 0.0f, world.z);
+    return eye + (world - eye) * (eye.y / (eye.y - world.y));
+}
+
 void FogOfWarManager::refresh_world_positions() {
     engine::SceneObject* plane = m_fogOfWarPlane.get();
     if (plane == nullptr) return;
-    glm::mat4 matrix = plane->world_matrix();
-    if (matrix == m_world_matrix && m_world.size() == m_vertices.size()) return;
+    const glm::mat4 matrix = plane->world_matrix();
+    m_perspective = object().find<engine::Camera>() != nullptr;
+    const engine::vec3 eye = object().position();
+    if (matrix == m_world_matrix && eye == m_eye && m_world.size() == m_vertices.size()) return;
     m_world_matrix = matrix;
+    m_eye = eye;
     m_world.resize(m_vertices.size());
-    for (std::size_t i = 0; i < m_vertices.size(); ++i) m_world[i] = vertex_world(i);
+    for (std::size_t i = 0; i < m_vertices.size(); ++i) m_world[i] = seen_on_field(vertex_world(i), eye);
     m_grid.build(m_world, grid_cell_size);
     take_alphas_into_slots();
 }

@@ -41,6 +41,9 @@ public:
     std::size_t last_visited() const { return m_last_visited; }
     /// World position of vertex i through the plane's current transform.
     engine::vec3 vertex_world(std::size_t i) const;
+    /// The field point (y = 0) that vertex i covers as the camera sees it; the point its alpha is
+    /// measured from. Without a camera on this object, the vertex's own x and z.
+    engine::vec3 vertex_on_field(std::size_t i) const { return m_world[i]; }
 
 private:
     void ChangeAlpha(engine::SceneObject& object, float radius);
@@ -50,13 +53,16 @@ private:
     const std::vector<engine::Color>& colors() const { return m_mesh->colors(); }
 
     void refresh_world_positions();
+    engine::vec3 seen_on_field(engine::vec3 world, engine::vec3 eye) const;
     void take_alphas_into_slots();
 
     engine::Ref<AppManager> m_app_manager;
     engine::MeshPtr m_mesh;
     std::vector<engine::vec3> m_vertices;
-    std::vector<engine::vec3> m_world;  // m_vertices through the plane's transform at m_world_matrix
+    std::vector<engine::vec3> m_world;  // the field points m_vertices cover, at m_world_matrix and m_eye
     glm::mat4 m_world_matrix{0.0f};
+    engine::vec3 m_eye{0.0f};
+    bool m_perspective = false;
     // The colours live in the plane's own mesh instance: ChangeAlpha writes them in place and
     // UpdateColor tells the mesh they changed, so the renderer uploads them once per drawn frame
     // however many objects uncovered the fog in between.

@@ -34,16 +34,20 @@ void StartupManager::test_once() {
 
 bool StartupManager::analytics_settled() {
     AppManager& app = *AppManager::instance;
-    if (app.Firebase_Ready) return true;
+    if (app.analytics_off() || app.Firebase_Ready) return true;
     if (app.analytics_check_failed()) return true;  // reported unavailable: nothing to wait for
+    if (!m_waited_for_analytics) {
+        m_waited_for_analytics = true;
+        app.wait_for_analytics(std::chrono::milliseconds(analytics_wait_ms));
+        if (app.Firebase_Ready || app.analytics_check_failed()) return true;
+    }
     if (m_analytics_frames >= analytics_wait_frames) {
         services().log.warning("The analytics client was not ready after " + std::to_string(analytics_wait_frames) +
                                " frames; starting without it (its events are skipped until it is)");
         return true;
     }
     ++m_analytics_frames;
-    app.wait_for_analytics(std::chrono::milliseconds(analytics_wait_per_frame_ms));
-    return app.Firebase_Ready || app.analytics_check_failed();
+    return false;
 }
 
 void StartupManager::open_next_scene() {

@@ -11,7 +11,12 @@ namespace game {
 /// opens the main menu (or the scene the command line names).
 ///
 /// The analytics client is waited for a bounded time only: after `analytics_wait_frames`
-/// frames, or as soon as its check reports it unavailable, the game goes on without it.
+/// frames, or as soon as its check reports it unavailable, the game goes on without it. A seed
+/// and a script must replay the same match, so the frame on which the sequence moves on must not
+/// hang on how fast the client's thread runs: on the first frame that finds everything else
+/// ready, the sequence waits up to `analytics_wait_ms` of real time for the check, which any
+/// working client meets; only a client that is slower still is then waited for frame by frame.
+/// Analytics switched off leaves nothing to wait for.
 class StartupManager final : public engine::ComponentOf<StartupManager> {
 public:
     /// The scene opened when the command line names none.
@@ -19,10 +24,8 @@ public:
 
     /// Frames to wait for the analytics client (two seconds at 60 frames a second).
     int analytics_wait_frames = 120;
-    /// Real milliseconds a frame may block for the client's check to complete. A check that
-    /// completes quickly is then seen in the same frame every run, which keeps headless runs
-    /// frame-exact; a slow one costs at most this per frame.
-    int analytics_wait_per_frame_ms = 20;
+    /// Real milliseconds the first ready frame may block for the client's check to complete.
+    int analytics_wait_ms = 2000;
 
     void on_start() override;
     void on_frame() override;
@@ -38,6 +41,7 @@ private:
 
     std::uint64_t m_tested_frame = 0;
     int m_analytics_frames = 0;
+    bool m_waited_for_analytics = false;
     bool m_finished = false;
 };
 

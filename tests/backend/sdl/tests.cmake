@@ -28,22 +28,28 @@ target_sources(sdl_backend_tests PRIVATE
 
 # Window tests: one Xvfb for the whole program, which opens its windows one after another.
 add_executable(window_tests
+    ${CMAKE_CURRENT_LIST_DIR}/fog_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/renderer_test.cpp)
 target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(window_tests PRIVATE sdl_backend window_demo_scene PkgConfig::STB
+target_link_libraries(window_tests PRIVATE sdl_backend window_demo_scene game resources PkgConfig::STB
                       GTest::gtest GTest::gtest_main)
 gd_apply_warnings(window_tests)
 
 find_program(GD_XVFB_RUN xvfb-run)
 find_program(GD_XDOTOOL xdotool)
 if(GD_XVFB_RUN)
+    # The renderer's own scenes, and the real game's battles (which take longer), each within
+    # its own time limit.
     add_test(NAME Window.UnderXvfb
              COMMAND ${GD_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp"
-                     $<TARGET_FILE:window_tests> --gtest_brief=1)
-    set_tests_properties(Window.UnderXvfb PROPERTIES
+                     $<TARGET_FILE:window_tests> --gtest_brief=1 --gtest_filter=-*Fog*)
+    add_test(NAME Window.GameUnderXvfb
+             COMMAND ${GD_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp"
+                     $<TARGET_FILE:window_tests> --gtest_brief=1 --gtest_filter=*Fog*)
+    set_tests_properties(Window.UnderXvfb Window.GameUnderXvfb PROPERTIES
         LABELS window
-        TIMEOUT 180
+        TIMEOUT 300
         # xvfb-run -a picks a free display by trying; two at once can pick the same one.
         RESOURCE_LOCK xvfb
         ENVIRONMENT "SDL_AUDIODRIVER=dummy;MESA_SHADER_CACHE_DISABLE=true;GD_XDOTOOL=${GD_XDOTOOL};ASAN_OPTIONS=detect_leaks=0")

@@ -102,7 +102,6 @@ TEST_F(DriverTest, ScriptedEventsArriveInTheirFrame) {
                                     "7 touch 3 move 15 26\n"
                                     "8 touch 3 up 15 26\n"
                                     "9 click Panel/Button\n"
-                                    "9 click No/Such/Widget\n"
                                     "10 quit\n"
                                     "11 down 1 1\n");
     ASSERT_EQ(run({"--script", script, "--frames", "100"}), 0);
@@ -137,12 +136,6 @@ TEST_F(DriverTest, ScriptedEventsArriveInTheirFrame) {
     vec2 centre = engine.scene().widgets().screen_rect(*button, engine.services().screen).center();
     EXPECT_TRUE(seen(9).pressed && seen(9).released && !seen(9).held) << "a click is down and up in one frame";
     EXPECT_EQ(seen(9).pointer, centre);
-    // The unknown path is reported, not fatal, and stamped with its frame.
-    bool reported = false;
-    for (const auto& line : engine.services().log.lines())
-        if (line.level == engine::LogLevel::error && line.text.find("No/Such/Widget") != std::string::npos)
-            reported = line.frame == 9;
-    EXPECT_TRUE(reported);
 }
 
 TEST_F(DriverTest, EndsAfterFramesWithTheQuitStepBeforeTheDump) {
@@ -171,6 +164,22 @@ TEST_F(DriverTest, ScriptQuitOrTheDeviceEndsARunWithoutFrames) {
     EXPECT_EQ(journal.quits, 1);
 }
 
+// A click at a path that names nothing would press nowhere and test nothing: the run stops there,
+// with the line named, an exit status of bad input and no dump; the quit step still runs.
+TEST_F(DriverTest, AClickOnAPathThatNamesNoWidgetStopsTheRun) {
+    std::string script = temp.write("click.script", "2 click Panel/Button\n4 click Panel/Buton\n40 quit\n");
+    ASSERT_EQ(run({"--script", script, "--dump", temp.file("out.json")}), 2);
+    EXPECT_EQ(frame(), 4u);
+    EXPECT_EQ(journal.quits, 1);
+    std::ifstream dump(temp.file("out.json"));
+    EXPECT_TRUE(!dump || dump.peek() == std::ifstream::traits_type::eof()) << "no dump of a run that failed";
+    bool named = false;
+    for (const auto& line : engine.services().log.lines())
+        named = named || (line.level == engine::LogLevel::error && line.frame == 4 &&
+                          line.text.find("click.script: script line 2: no widget at path \"Panel/Buton\"") != std::string::npos);
+    EXPECT_TRUE(named) << "an error of frame 4 naming the file, the line and the path";
+}
+
 TEST_F(DriverTest, RefusesToStartBeforeAnyFrame) {
     struct Case {
         std::vector<std::string> args;
@@ -183,6 +192,7 @@ TEST_F(DriverTest, RefusesToStartBeforeAnyFrame) {
         {{"--script", temp.file("noquit.script")}, "--frames N"},
         {{"--frames", "5", "--script", temp.file("bad.script")}, "bad.script:2: unknown event \"fly\""},
         {{"--frames", "5", "--script", temp.file("missing.script")}, "missing.script"},
+        {{"--frames", "5", "--script", "/dev/zero"}, "/dev/zero is larger than 16 MiB"},
         {{"--frames", "5", "--scene", "Nowhere"}, "--scene: no scene named \"Nowhere\""},
         {{"--frames", "5", "--dump", temp.file("no/such/folder/out.json")}, "does not exist"},
     };

@@ -27,11 +27,13 @@ TEST(Script, ReadsEveryKindOfEventWithCommentsAndBlankLines) {
         "7 touch 2 move 3 4\n"
         "8\ttouch 2 up 5 6\n"
         "   \t\n"
+        "8 click Canvas/Colours/#FF8000 # a colour button, and a comment\n"
+        "8 key a#b\n"
         "9 quit\n";
     auto script = Script::parse(text, "play.script");
     ASSERT_TRUE(script.ok()) << script.error();
     const auto& e = script->events();
-    ASSERT_EQ(e.size(), 13u);
+    ASSERT_EQ(e.size(), 15u);
 
     struct Expected {
         std::uint64_t frame;
@@ -43,7 +45,7 @@ TEST(Script, ReadsEveryKindOfEventWithCommentsAndBlankLines) {
         {3, ScriptAction::field_down, 6}, {3, ScriptAction::field_move, 7}, {3, ScriptAction::field_up, 8},
         {4, ScriptAction::click, 9},      {5, ScriptAction::key, 10},       {6, ScriptAction::text, 11},
         {7, ScriptAction::touch_down, 12}, {7, ScriptAction::touch_move, 13}, {8, ScriptAction::touch_up, 14},
-        {9, ScriptAction::quit, 16},
+        {8, ScriptAction::click, 16},     {8, ScriptAction::key, 17},       {9, ScriptAction::quit, 18},
     };
     for (std::size_t i = 0; i < e.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "event " << i);
@@ -59,6 +61,8 @@ TEST(Script, ReadsEveryKindOfEventWithCommentsAndBlankLines) {
     EXPECT_EQ(e[8].text, "¡Hola, señor! tres palabras");
     EXPECT_EQ(e[11].touch_id, 2);
     EXPECT_EQ(e[11].point, vec2(5, 6));
+    EXPECT_EQ(e[12].text, "Canvas/Colours/#FF8000") << "a # inside a word is no comment";
+    EXPECT_EQ(e[13].text, "a#b");
     EXPECT_TRUE(script->has_quit());
 }
 
@@ -89,8 +93,12 @@ TEST(Script, ErrorsNameTheFileTheLineAndWhatWasExpected) {
         {"1 click\n", "s.txt:1:", "scene path"},
         {"1 quit now\n", "s.txt:1:", "takes nothing"},
         {"1 down 1 1\n5 up 1 1\n3 move 2 2\n", "s.txt:3:", "frame 3 comes after frame 5"},
+        {"1 down 1 1\n1 text #a\n", "s.txt:2:", "text to type"},
     };
-    for (const Case& c : cases) {
+    const std::string long_line = "1 down 1 1\n2 text " + std::string(Script::max_line_length, 'x') + "\n";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({long_line.c_str(), "s.txt:2:", "longer than 4096 characters"});
+    for (const Case& c : all) {
         SCOPED_TRACE(c.text);
         auto script = Script::parse(c.text, "s.txt");
         ASSERT_FALSE(script.ok());

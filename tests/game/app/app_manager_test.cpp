@@ -263,20 +263,36 @@ TEST(AppManager, AnalyticsReadinessFollowsTheDependencyCheck) {
         w.t.step();
         EXPECT_TRUE(w.log_has("Firebase is ready"));
     }
-    {
+    // Unavailable: a fault is an error, analytics switched off is the player's choice, told plainly.
+    struct Unavailable {
+        platform::DependencyStatus status;
+        engine::LogLevel level;
+        const char* line;
+    };
+    const Unavailable cases[] = {
+        {platform::dependency_status::unavailable_missing(), engine::LogLevel::error,
+         "Could not resolve all Firebase dependencies: UnavailableMissing"},
+        {platform::dependency_status::unavailable_disabled(), engine::LogLevel::info,
+         "Analytics is switched off: no events are recorded"},
+    };
+    for (const Unavailable& c : cases) {
+        SCOPED_TRACE(c.line);
         GameWorld w;
         w.start();
-        ASSERT_TRUE(w.analytics->complete(platform::dependency_status::unavailable_disabled()));
+        ASSERT_TRUE(w.analytics->complete(c.status));
         w.t.step(200);  // into the menu and beyond: nothing turns it on
         EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
         EXPECT_FALSE(w.app().Firebase_Ready);
         EXPECT_EQ(w.app().Firebase_App, nullptr);
         EXPECT_TRUE(w.analytics->calls.empty());
-        bool error_logged = false;
-        for (const engine::LogLine& line : w.t.services().log.lines())
-            error_logged |= line.level == engine::LogLevel::error &&
-                            line.text == "Could not resolve all Firebase dependencies: UnavailableDisabled";
-        EXPECT_TRUE(error_logged);
+        bool logged = false;
+        for (const engine::LogLine& line : w.t.services().log.lines()) {
+            logged |= line.level == c.level && line.text == c.line;
+            if (c.level == engine::LogLevel::info) {
+                EXPECT_NE(line.level, engine::LogLevel::error) << line.text;
+            }
+        }
+        EXPECT_TRUE(logged);
     }
 }
 

@@ -418,4 +418,30 @@ TEST(BattleFlow, AShotThatLeavesTheFieldVanishesWithoutExplosionSoundOrLoss) {
     EXPECT_EQ(game.gm().Player_Turn, 1);
 }
 
+// Both shots of a double shot fly at ship 2; the first ends the round and the second is frozen
+// on its way. "Same battlefield" clears it and rebuilds ship 2: the cleared shot, moving in the
+// frame the game resumes, must not destroy the rebuilt ship.
+TEST(BattleFlow, SameBattlefieldIsNotDecidedByAShotItCleared) {
+    BattleGame game;
+    game.sweep_power_ups = true;
+    game.save_scenarios({{}});
+    game.open({.level = -2, .custom_scenario = 0});
+    game.step();
+    game.wait_until_ready(1);
+    game.ship(1)->get<game::GO_Spaceship_Playable>().Double_Bullet = 1;
+    game.aim_and_fire(1, 0.0f, 8.0f);
+    game.run_until([&] { return panel_shown(game); }, 900);
+    ASSERT_TRUE(panel_shown(game));
+    ASSERT_EQ(game.ship(2), nullptr);
+    ASSERT_EQ(game.tagged("Bullet_Plasma").size(), 1u) << "the second shot, frozen";
+    const std::array<std::int32_t, 2> lives = *game.gm().Lives_Remaing;
+
+    game.script("1 click " + window + "Buttons/Button_2\n");
+    game.step(3);
+    EXPECT_FALSE(panel_shown(game));
+    EXPECT_NE(game.ship(2), nullptr);
+    EXPECT_EQ(*game.gm().Lives_Remaing, lives);
+    EXPECT_TRUE(game.tagged("Bullet_Plasma").empty());
+}
+
 }  // namespace

@@ -41,7 +41,8 @@ void MenuGame::step(int frames) {
         std::vector<engine::ScriptEvent> later;
         for (engine::ScriptEvent& event : m_pending) {
             if (event.frame <= 1) {
-                engine::apply_script_event(event, scene());
+                engine::Result<bool> applied = engine::apply_script_event(event, scene());
+                EXPECT_TRUE(applied.ok()) << applied.error();
             } else {
                 --event.frame;
                 later.push_back(event);

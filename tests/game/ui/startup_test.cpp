@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "game/app/game_world.hpp"
 #include "game/ui/localization_manager.hpp"
 #include "game/ui/startup_manager.hpp"
@@ -68,7 +71,7 @@ TEST(Startup, WaitsFrameByFrameForTheLastFlag) {
 TEST(Startup, GivesUpOnAnAnalyticsClientThatNeverBecomesReady) {
     GameWorld w;
     w.start();
-    startup(w).analytics_wait_per_frame_ms = 0;
+    startup(w).analytics_wait_ms = 0;
     EXPECT_EQ(w.run_until_out_of_startup(), 121);
     EXPECT_TRUE(w.log_has("The analytics client was not ready after 120 frames"));
     EXPECT_FALSE(w.app().Firebase_Ready);
@@ -84,13 +87,57 @@ TEST(Startup, GoesOnAtOnceWhenTheClientIsReportedUnavailable) {
     EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
 }
 
-TEST(Startup, NoAnalyticsOptionReportsTheEmbeddedClientUnavailable) {
-    GameWorld w(test::Analytics::embedded);
-    w.t.services().launch.no_analytics = true;
+// Switched off by the player: no check, nothing to wait for, and a plain line at info level.
+TEST(Startup, NoAnalyticsOptionChecksNothingAndSaysSoPlainly) {
+    for (test::Analytics kind : {test::Analytics::embedded, test::Analytics::fake}) {
+        GameWorld w(kind);
+        w.t.services().launch.no_analytics = true;
+        w.start();
+        EXPECT_EQ(w.run_until_out_of_startup(), 1);
+        EXPECT_FALSE(w.app().Firebase_Ready);
+        EXPECT_EQ(w.analytics->checks, 0);
+        bool told = false;
+        for (const engine::LogLine& line : w.t.services().log.lines()) {
+            EXPECT_NE(line.level, engine::LogLevel::error) << line.text;
+            told = told || (line.level == engine::LogLevel::info &&
+                            line.text == "Analytics is off for this run (--no-analytics): no events are recorded");
+        }
+        EXPECT_TRUE(told);
+    }
+}
+
+// A client whose check completes on a thread of its own, later than a frame lasts: the menu still
+// opens on the first frame, as with a quick client, so a seed and a script replay the same match
+// however busy the machine is.
+class LateAnalytics final : public platform::AnalyticsClient {
+public:
+    ~LateAnalytics() override {
+        if (m_worker.joinable()) m_worker.join();
+    }
+    void check_dependencies(std::function<void(platform::DependencyStatus)> on_done) override {
+        m_worker = std::thread([done = std::move(on_done)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            done(platform::dependency_status::available());
+        });
+    }
+    platform::AnalyticsApp* default_app() override { return &m_app; }
+    void set_collection_enabled(bool) override {}
+    void log_event(const std::string&, const std::vector<platform::AnalyticsParameter>&) override {}
+
+private:
+    platform::AnalyticsApp m_app;
+    std::thread m_worker;
+};
+
+TEST(Startup, TheFrameItMovesOnDoesNotHangOnTheClientsThread) {
+    GameWorld w;
+    platform::PlatformFactories late;
+    late.analytics = [](engine::Services&) { return std::make_shared<LateAnalytics>(); };
+    late.sound_pool = [p = w.pool](engine::Services&) { return p; };
+    platform::ScopedFactories scoped(std::move(late));
     w.start();
     EXPECT_EQ(w.run_until_out_of_startup(), 1);
-    EXPECT_FALSE(w.app().Firebase_Ready);
-    EXPECT_TRUE(w.log_has("Could not resolve all Firebase dependencies: UnavailableDisabled"));
+    EXPECT_TRUE(w.app().Firebase_Ready);
 }
 
 // The command line may name the scene to open instead of the menu, with the mode it needs.
