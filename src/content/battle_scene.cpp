@@ -6,6 +6,7 @@
 #include "content/battle_pause_control.hpp"
 #include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
+#include "content/replay_bar.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
@@ -164,6 +165,7 @@ void build_battle_scene(engine::Scene& scene) {
     SceneObject& canvas = scene.create("Canvas");
     canvas.add<engine::Canvas>();
     build_displays(scene, canvas);
+    build_replay_bar(scene, canvas);
 
     SceneObject& pause_button = widget(scene, canvas, "Pause_Button", vec2(1.0f, 0.0f), vec2(-20.0f, 20.0f),
                                        vec2(72.0f, 72.0f));

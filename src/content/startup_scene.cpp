@@ -7,6 +7,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/ui/localization_manager.hpp"
+#include "game/replay/replay_desk.hpp"
 #include "game/ui/localized_text.hpp"
 #include "game/ui/startup_manager.hpp"
 
@@ -18,6 +19,7 @@ engine::SceneObject& build_app_manager(engine::Scene& scene) {
     fill_catalogue(holder.add<game::GameObjectsAllocator>(), scene.services().resources);
     holder.add<game::AppManager>();
     holder.add<game::ApplicationManager>();
+    holder.add<game::replay::ReplayDesk>();
     return holder;
 }
 

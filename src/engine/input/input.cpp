@@ -8,6 +8,20 @@ bool Input::key_pressed(std::string_view name) const {
     return std::find(m_keys.begin(), m_keys.end(), name) != m_keys.end();
 }
 
+InputFrame Input::frame() const {
+    return InputFrame{m_pressed, m_held, m_released, m_pointer, m_touches, m_keys, m_text};
+}
+
+void Input::set_frame(InputFrame frame) {
+    m_pressed = frame.pressed;
+    m_held = frame.held;
+    m_released = frame.released;
+    m_pointer = frame.pointer;
+    m_touches = std::move(frame.touches);
+    m_keys = std::move(frame.keys);
+    m_text = std::move(frame.text);
+}
+
 void Input::begin_frame() {
     m_pressed = false;
     m_released = false;

@@ -14,6 +14,21 @@ struct Touch {
     vec2 position{0.0f};
     /// Movement since the previous frame.
     vec2 delta{0.0f};
+
+    bool operator==(const Touch&) const = default;
+};
+
+/// Everything the input of one frame holds: what a recording keeps and a playback puts back.
+struct InputFrame {
+    bool pressed = false;
+    bool held = false;
+    bool released = false;
+    vec2 pointer{0.0f};
+    std::vector<Touch> touches;
+    std::vector<std::string> keys;
+    std::string text;
+
+    bool operator==(const InputFrame&) const = default;
 };
 
 /// The input of the current frame. Backends (the window, the headless script) feed events
@@ -40,6 +55,11 @@ public:
     const std::vector<std::string>& keys_pressed() const { return m_keys; }
     /// UTF-8 text typed in this frame.
     const std::string& text_typed() const { return m_text; }
+
+    /// The whole state of this frame's input.
+    InputFrame frame() const;
+    /// Replaces the whole state of this frame's input (a replay playing back).
+    void set_frame(InputFrame frame);
 
     // --- fed by the backends ---------------------------------------------------------------
     /// Starts a new frame: clears what happened in the last one, keeps what is held.

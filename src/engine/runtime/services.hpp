@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/device/device_services.hpp"
 #include "engine/input/input.hpp"
+#include "engine/runtime/frame_tap.hpp"
 #include "engine/runtime/launch_settings.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "engine/storage/resources.hpp"
@@ -37,6 +38,8 @@ struct Services {
     std::unique_ptr<DeviceServices> device = std::make_unique<HeadlessDevice>();
     /// What the command line asked of the start-up (scene, mode, language, analytics).
     LaunchSettings launch;
+    /// Sees each frame's input before the step (see FrameTap); none by default.
+    std::shared_ptr<FrameTap> frame_tap;
 };
 
 }  // namespace engine
