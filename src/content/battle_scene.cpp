@@ -13,6 +13,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/replay/watch_again.hpp"
 #include "game/ui/localized_text.hpp"
 
 namespace content {
@@ -142,6 +143,17 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     panel.find_child("Ventana/Buttons/Button_1")->get<engine::Button>().on_click.push_back([gm, panel_ref] {
         if (gm && panel_ref) gm->Change_Object_Status(*panel_ref);
     });
+    SceneObject& watch = button(scene, window, "Watch_Again", vec2(1.0f, 1.0f), vec2(-16.0f, -16.0f), vec2(170.0f, 40.0f), "");
+    if (SceneObject* caption = watch.find_child("Background/Label")) {
+        caption->get<engine::Text>().font_size = 18.0f;
+        caption->add<game::LocalizedText>().key = "Watch_again";
+    }
+    auto& watch_again = window.add<game::replay::WatchAgain>();
+    watch_again.Button = &watch;
+    watch_again.Game_Manager = gm;
+    engine::Ref<game::replay::WatchAgain> watch_ref(watch_again);
+    watch.get<engine::Button>().on_click.push_back([watch_ref] { if (watch_ref) watch_ref->Watch(); });
+    watch.set_active(false);
     panel.set_active(false);
     return panel;
 }

@@ -12,6 +12,7 @@ target_sources(game PRIVATE
     src/content/new_game_panel.cpp
     src/content/primitive_meshes.cpp
     src/content/replay_bar.cpp
+    src/content/replays_scene.cpp
     src/content/scenes.cpp
     src/content/start_action.cpp
     src/content/startup_scene.cpp

@@ -27,6 +27,7 @@ void Input::begin_frame() {
     m_released = false;
     m_keys.clear();
     m_text.clear();
+    m_dropped.clear();
     for (Touch& t : m_touches) t.delta = vec2(0.0f);
 }
 
@@ -78,5 +79,7 @@ void Input::touch_up(int id, vec2 position) {
 void Input::press_key(std::string name) { m_keys.push_back(std::move(name)); }
 
 void Input::type_text(std::string_view utf8) { m_text.append(utf8); }
+
+void Input::drop_file(std::string path) { m_dropped.push_back(std::move(path)); }
 
 }  // namespace engine

@@ -55,6 +55,9 @@ public:
     const std::vector<std::string>& keys_pressed() const { return m_keys; }
     /// UTF-8 text typed in this frame.
     const std::string& text_typed() const { return m_text; }
+    /// Files dropped on the window in this frame (full paths). Not part of InputFrame: a
+    /// playback leaves them to the live game.
+    const std::vector<std::string>& files_dropped() const { return m_dropped; }
 
     /// The whole state of this frame's input.
     InputFrame frame() const;
@@ -72,6 +75,7 @@ public:
     void touch_up(int id, vec2 position);
     void press_key(std::string name);
     void type_text(std::string_view utf8);
+    void drop_file(std::string path);
 
 private:
     Touch* find_touch(int id);
@@ -83,6 +87,7 @@ private:
     std::vector<Touch> m_touches;
     std::vector<std::string> m_keys;
     std::string m_text;
+    std::vector<std::string> m_dropped;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/widgets.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/fog/fog_of_war_manager.hpp"
 
@@ -36,6 +37,8 @@ private:
 std::uint64_t battle_digest(engine::Scene& scene) {
     Digest d;
     for (engine::SceneObject* o : scene.objects()) {
+        // The interface is no part of the battle: a new button must not change every replay.
+        if (o->find<engine::RectLayout>() != nullptr) continue;
         d.add(o->name());
         d.add(o->tag());
         d.add(o->position());

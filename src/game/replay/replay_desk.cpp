@@ -3,6 +3,8 @@
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
+#include "game/ui/localization_manager.hpp"
+#include "game/ui/notice.hpp"
 
 namespace game::replay {
 
@@ -41,6 +43,7 @@ engine::Status ReplayDesk::watch_file(const std::string& path) {
     engine::Result<Replay> replay = text ? read_replay(*text) : engine::Result<Replay>(engine::failure(text.error()));
     if (!replay) {
         services().log.error(path + ": " + replay.error());
+        Notice::show(scene(), LocalizationManager::text("Replay_Not_Played") + "\n" + replay.error(), 6.0f);
         return engine::failure(replay.error());
     }
     watch(std::move(*replay));
@@ -66,6 +69,11 @@ void ReplayDesk::leave(const std::string& scene_name) {
     m_saved.reset();
     m_playing = false;
     scene().load(scene_name);
+}
+
+void ReplayDesk::on_frame() {
+    const std::vector<std::string>& dropped = services().input.files_dropped();
+    if (!dropped.empty()) (void)watch_file(dropped.back());
 }
 
 void ReplayDesk::dump_fields(engine::Json& out) const {

@@ -42,6 +42,8 @@ public:
     /// The file of the last battle recorded; empty when none was.
     std::string Last_Replay;
 
+    /// A file dropped on the window plays at once (the last, when several come together).
+    void on_frame() override;
     void dump_fields(engine::Json& out) const override;
 
 private:
