@@ -26,13 +26,13 @@ SceneObject& localized_button(engine::Scene& scene, SceneObject& parent, const s
 }
 
 void build_row(engine::Scene& scene, SceneObject& list, engine::Ref<game::replay::ReplayList> list_ref, int slot) {
-    const float y = -static_cast<float>(slot) * 62.0f;
+    const float y = -120.0f - static_cast<float>(slot) * 62.0f;
     SceneObject& row = ui::panel(scene, list, "Row_" + std::to_string(slot + 1),
                                  Place{{0.5f, 1.0f}, {0.0f, y}, {1100.0f, 54.0f}}, ui::palette::button);
     const float font = 24.0f;
-    ui::label(scene, row, "Date", "", Place{{0.0f, 0.5f}, {20.0f, 0.0f}, {230.0f, 44.0f}}, font, ui::palette::text,
+    ui::label(scene, row, "Date", "", Place{{0.0f, 0.5f}, {135.0f, 0.0f}, {230.0f, 44.0f}}, font, ui::palette::text,
               engine::TextAlign::left);
-    ui::label(scene, row, "Mode", "", Place{{0.0f, 0.5f}, {260.0f, 0.0f}, {280.0f, 44.0f}}, font, ui::palette::text,
+    ui::label(scene, row, "Mode", "", Place{{0.0f, 0.5f}, {380.0f, 0.0f}, {280.0f, 44.0f}}, font, ui::palette::text,
               engine::TextAlign::left);
     ui::label(scene, row, "Result", "", Place{{0.0f, 0.5f}, {550.0f, 0.0f}, {180.0f, 44.0f}}, font, ui::palette::accent,
               engine::TextAlign::left);
@@ -56,11 +56,12 @@ void build_replays_scene(engine::Scene& scene) {
         .add<game::LocalizedText>()
         .key = "Replays";
 
-    SceneObject& list = ui::group(scene, window, "Replay_List", Place{{0.5f, 1.0f}, {0.0f, -110.0f}, {1100.0f, 440.0f}});
+    // The rows stand in the window itself, under the list's component.
+    SceneObject& list = window;
     auto& replay_list = list.add<game::replay::ReplayList>();
     const engine::Ref<game::replay::ReplayList> list_ref(replay_list);
     for (int slot = 0; slot < game::replay::ReplayList::slots; ++slot) build_row(scene, list, list_ref, slot);
-    ui::label(scene, list, "Empty", "", Place{{0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 50.0f}}, 28.0f, ui::palette::dim_text)
+    ui::label(scene, list, "Empty", "", Place{{0.5f, 1.0f}, {0.0f, -180.0f}, {900.0f, 50.0f}}, 28.0f, ui::palette::dim_text)
         .add<game::LocalizedText>()
         .key = "No_replays";
 

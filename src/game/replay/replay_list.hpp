@@ -9,7 +9,7 @@
 
 namespace game::replay {
 
-/// The list of the Replays screen, on "Replay_List": rows "Row_1" to "Row_<slots>", each with
+/// The list of the Replays screen, on its window: rows "Row_1" to "Row_<slots>", each with
 /// the texts "Date", "Mode", "Result", "Shots" and the buttons "Watch" and "Keep" (its text under
 /// "Keep/Background/Label"), newest first, paged with Scroll(); "Empty" shows when there is none.
 class ReplayList final : public engine::ComponentOf<ReplayList> {
