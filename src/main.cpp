@@ -7,6 +7,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/options.hpp"
 #include "engine/storage/builtin_resources.hpp"
+#include "game/replay/replay_verify.hpp"
 
 int main(int argc, char** argv) {
     engine::Result<engine::Options> options = engine::parse_options(argc, argv);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     engine.services().resources = engine::builtin_resources();
     content::register_game(engine.services());
 
+    if (!options->verify_replay.empty())
+        return game::replay::verify_replay(engine, *options, content::first_scene);
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 
     return backend::sdl::run_window(engine, *options, content::first_scene);

@@ -7,12 +7,14 @@
 #include "game/battle/battle_pause_control.hpp"
 #include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
+#include "content/replay_bar.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/replay/watch_again.hpp"
 #include "game/ui/localized_text.hpp"
 
 namespace content {
@@ -142,6 +144,17 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     panel.find_child("Ventana/Buttons/Button_1")->get<engine::Button>().on_click.push_back([gm, panel_ref] {
         if (gm && panel_ref) gm->Change_Object_Status(*panel_ref);
     });
+    SceneObject& watch = button(scene, window, "Watch_Again", vec2(1.0f, 1.0f), vec2(-16.0f, -16.0f), vec2(170.0f, 40.0f), "");
+    if (SceneObject* caption = watch.find_child("Background/Label")) {
+        caption->get<engine::Text>().font_size = 18.0f;
+        caption->add<game::LocalizedText>().key = "Watch_again";
+    }
+    auto& watch_again = window.add<game::replay::WatchAgain>();
+    watch_again.Button = &watch;
+    watch_again.Game_Manager = gm;
+    engine::Ref<game::replay::WatchAgain> watch_ref(watch_again);
+    watch.get<engine::Button>().on_click.push_back([watch_ref] { if (watch_ref) watch_ref->Watch(); });
+    watch.set_active(false);
     panel.set_active(false);
     return panel;
 }
@@ -165,6 +178,7 @@ void build_battle_scene(engine::Scene& scene) {
     SceneObject& canvas = scene.create("Canvas");
     canvas.add<engine::Canvas>();
     build_displays(scene, canvas);
+    build_replay_bar(scene, canvas);
 
     SceneObject& pause_button = widget(scene, canvas, "Pause_Button", vec2(1.0f, 0.0f), vec2(-20.0f, 20.0f),
                                        vec2(72.0f, 72.0f));

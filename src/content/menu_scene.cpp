@@ -10,6 +10,7 @@
 #include "content/menu_widgets.hpp"
 #include "content/new_game_panel.hpp"
 #include "content/primitive_meshes.hpp"
+#include "content/replays_scene.hpp"
 #include "game/ui/start_action.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
@@ -196,6 +197,7 @@ void build_main_screen(engine::Scene& scene, SceneObject& main, GameManagerRef g
              m.Update_2Players_Menu();
          }},
         {"Tutorial", "Tutorial", [](game::GameManager& m) { m.Open_Tutorial(); }},
+        {"Replays", "Replays", [](game::GameManager& m) { m.scene().load(replays_scene_name); }},
         {"Creator", "Creator",
          [screens, creator_ref](game::GameManager& m) {
              if (SceneObject* p = creator_ref.get()) screens.open(*p);

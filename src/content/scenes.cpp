@@ -3,6 +3,7 @@
 #include "content/battle_scene.hpp"
 #include "content/creator_scene.hpp"
 #include "content/menu_scene.hpp"
+#include "content/replays_scene.hpp"
 #include "content/startup_scene.hpp"
 #include "content/tutorial_scene.hpp"
 #include "engine/scene/scene.hpp"
@@ -15,6 +16,7 @@ void register_scenes(engine::SceneRegistry& registry) {
     registry.add(battle_scene_name, build_battle_scene);
     registry.add(creator_scene_name, build_creator_scene);
     registry.add(tutorial_scene_name, build_tutorial_scene);
+    registry.add(replays_scene_name, build_replays_scene);
 }
 
 void register_game(engine::Services& services) {

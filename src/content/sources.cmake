@@ -7,6 +7,8 @@ target_sources(game PRIVATE
     src/content/menu_widgets.cpp
     src/content/new_game_panel.cpp
     src/content/primitive_meshes.cpp
+    src/content/replay_bar.cpp
+    src/content/replays_scene.cpp
     src/content/scenes.cpp
     src/content/startup_scene.cpp
     src/content/tutorial_scene.cpp

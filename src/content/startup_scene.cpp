@@ -8,6 +8,7 @@
 #include "game/app/app_manager.hpp"
 #include "game/app/object_names.hpp"
 #include "game/ui/localization_manager.hpp"
+#include "game/replay/replay_desk.hpp"
 #include "game/ui/localized_text.hpp"
 #include "game/ui/startup_manager.hpp"
 
@@ -19,6 +20,7 @@ engine::SceneObject& build_app_manager(engine::Scene& scene) {
     fill_catalogue(holder.add<game::GameObjectsAllocator>(), scene.services().resources);
     holder.add<game::AppManager>();
     holder.add<game::ApplicationManager>();
+    holder.add<game::replay::ReplayDesk>();
     return holder;
 }
 

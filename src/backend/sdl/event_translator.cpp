@@ -99,6 +99,12 @@ WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& 
             return WindowRequest::none;
         }
         case SDL_TEXTINPUT: input.type_text(event.text.text); return WindowRequest::none;
+        case SDL_DROPFILE:
+            if (event.drop.file != nullptr) {
+                input.drop_file(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            return WindowRequest::none;
         default: return WindowRequest::none;
     }
 }

@@ -254,8 +254,16 @@ void WindowLoop::run() {
             update_sizes();
             follow_controller();
             m_driver.feed_scripted_input();
-            m_engine.step();
-            if (m_driver.after_step()) return;
+            const int frames = m_driver.frames_this_tick();
+            for (int k = 0; k < frames; ++k) {
+                // The frames a tick adds past its first have no live events of their own.
+                if (k > 0) {
+                    input.begin_frame();
+                    m_driver.feed_scripted_input();
+                }
+                m_engine.step();
+                if (m_driver.after_step()) return;
+            }
         }
         const bool minimised = (SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) != 0;
         if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds())) {

@@ -8,12 +8,27 @@ bool Input::key_pressed(std::string_view name) const {
     return std::find(m_keys.begin(), m_keys.end(), name) != m_keys.end();
 }
 
+InputFrame Input::frame() const {
+    return InputFrame{m_pressed, m_held, m_released, m_pointer, m_touches, m_keys, m_text};
+}
+
+void Input::set_frame(InputFrame frame) {
+    m_pressed = frame.pressed;
+    m_held = frame.held;
+    m_released = frame.released;
+    m_pointer = frame.pointer;
+    m_touches = std::move(frame.touches);
+    m_keys = std::move(frame.keys);
+    m_text = std::move(frame.text);
+}
+
 void Input::begin_frame() {
     m_pressed = false;
     m_released = false;
     m_keys.clear();
     m_text.clear();
     m_backgrounded = false;
+    m_dropped.clear();
     for (Touch& t : m_touches) t.delta = vec2(0.0f);
 }
 
@@ -65,5 +80,7 @@ void Input::touch_up(int id, vec2 position) {
 void Input::press_key(std::string name) { m_keys.push_back(std::move(name)); }
 
 void Input::type_text(std::string_view utf8) { m_text.append(utf8); }
+
+void Input::drop_file(std::string path) { m_dropped.push_back(std::move(path)); }
 
 }  // namespace engine

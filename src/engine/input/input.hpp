@@ -14,6 +14,21 @@ struct Touch {
     vec2 position{0.0f};
     /// Movement since the previous frame.
     vec2 delta{0.0f};
+
+    bool operator==(const Touch&) const = default;
+};
+
+/// Everything the input of one frame holds: what a recording keeps and a playback puts back.
+struct InputFrame {
+    bool pressed = false;
+    bool held = false;
+    bool released = false;
+    vec2 pointer{0.0f};
+    std::vector<Touch> touches;
+    std::vector<std::string> keys;
+    std::string text;
+
+    bool operator==(const InputFrame&) const = default;
 };
 
 /// The input of the current frame. Backends (the window, the headless script) feed events
@@ -43,6 +58,14 @@ public:
     /// The application went out of sight in this frame (its window hidden or minimised, as a
     /// phone's app goes to the background): a game under way pauses.
     bool went_to_background() const { return m_backgrounded; }
+    /// Files dropped on the window in this frame (full paths). Not part of InputFrame: a
+    /// playback leaves them to the live game.
+    const std::vector<std::string>& files_dropped() const { return m_dropped; }
+
+    /// The whole state of this frame's input.
+    InputFrame frame() const;
+    /// Replaces the whole state of this frame's input (a replay playing back).
+    void set_frame(InputFrame frame);
 
     // --- fed by the backends ---------------------------------------------------------------
     /// Starts a new frame: clears what happened in the last one, keeps what is held.
@@ -56,6 +79,7 @@ public:
     void press_key(std::string name);
     void type_text(std::string_view utf8);
     void go_to_background() { m_backgrounded = true; }
+    void drop_file(std::string path);
 
 private:
     Touch* find_touch(int id);
@@ -68,6 +92,7 @@ private:
     std::vector<std::string> m_keys;
     std::string m_text;
     bool m_backgrounded = false;
+    std::vector<std::string> m_dropped;
 };
 
 }  // namespace engine

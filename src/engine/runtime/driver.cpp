@@ -60,6 +60,12 @@ void Driver::feed_scripted_input() {
     m_timing = true;
 }
 
+int Driver::frames_this_tick() const {
+    const Services& services = m_engine.services();
+    if (!services.frame_tap) return 1;
+    return std::clamp(services.frame_tap->frames_this_tick(services.input), 0, max_frames_per_tick);
+}
+
 bool Driver::after_step() {
     if (m_timing) {
         auto spent = std::chrono::steady_clock::now() - m_step_began;

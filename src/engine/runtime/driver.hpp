@@ -32,6 +32,10 @@ public:
     Status start(const std::string& first_scene);
     /// Feeds this frame's scripted events into the input, after the backend's own events.
     void feed_scripted_input();
+    /// The window loop's frames for one tick of real time: the frame tap's answer (a replay
+    /// paused, or played fast), at most `max_frames_per_tick`; 1 without a tap.
+    int frames_this_tick() const;
+    static constexpr int max_frames_per_tick = 600;
     /// After each step: writes dump lines every K frames; true when the run must end
     /// (--frames reached, script quit, the device asked to quit, or a dump line failed).
     bool after_step();

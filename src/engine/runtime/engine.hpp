@@ -17,7 +17,13 @@ public:
     Scene& scene() { return *m_scene; }
 
     /// One logic frame; the backend has already called input().begin_frame() and fed events.
-    void step() { m_scene->step(); }
+    void step() {
+        // Held by a copy: a tap may replace itself (a new battle's recorder) during the step.
+        std::shared_ptr<FrameTap> tap = m_services.frame_tap;
+        if (tap) tap->before_step(m_services.input);
+        m_scene->step();
+        if (tap) tap->after_step();
+    }
 
 private:
     Services m_services;

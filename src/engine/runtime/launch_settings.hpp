@@ -23,6 +23,9 @@ struct LaunchSettings {
     std::optional<bool> dark;
     /// `--lang en|es`: the system language as the device would report it.
     std::optional<std::string> language;
+    /// `--replay FILE` (or the file name alone): play that recorded battle instead of the main
+    /// menu.
+    std::optional<std::string> replay;
     /// `--no-analytics`: report nothing to the analytics service.
     bool no_analytics = false;
 

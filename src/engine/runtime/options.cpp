@@ -104,6 +104,11 @@ const OptionSpec table[] = {
      [](Options& o, std::string_view v) { return store_into(read_int32(v, -1, int32_max), o.launch.scenario); }},
     {"--dark", "", "a dark battle (fog of war)",
      [](Options& o, std::string_view) { o.launch.dark = true; return success(); }},
+    {"--replay", "FILE", "play a recorded battle (also: a file name given alone)",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.launch.replay); }},
+    {"--verify-replay", "FILE",
+     "play a recorded battle headless and check it: exit 0 same, 1 different, 2 not a replay",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.verify_replay); }},
     {"--screenshot", "FILE", "window only: write a PNG of the last frame drawn before quitting",
      [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.screenshot_file); }},
     {"--fullscreen", "", "the window fills the screen",
@@ -129,6 +134,8 @@ Status check_combination(const Options& o) {
     if (o.dump_every != 0 && o.dump_file.empty()) return failure("--dump-every needs --dump FILE to write to");
     if (o.headless && !o.screenshot_file.empty())
         return failure("--screenshot needs the window: a headless run draws nothing; drop --headless or --screenshot");
+    if (!o.verify_replay.empty() && o.launch.replay)
+        return failure("--verify-replay plays its own file: drop --replay (or the file name given alone)");
     return success();
 }
 
@@ -147,7 +154,7 @@ std::span<const OptionSpec> option_table() { return table; }
 std::string_view version_text() { return GD_VERSION; }
 
 std::string usage_text() {
-    std::string text = "Usage: gravity-duel [options]\n\nOptions:\n";
+    std::string text = "Usage: gravity-duel [options] [REPLAY_FILE]\n\nOptions:\n";
     for (const OptionSpec& spec : table) {
         std::string left = "  ";
         left += spec.name;
@@ -172,6 +179,11 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
         std::size_t equals = argument.find('=');
         std::string_view name = argument.substr(0, equals);
         const OptionSpec* spec = argument.starts_with("--") ? find_option(name) : nullptr;
+        if (spec == nullptr && !argument.starts_with("--") && !options.launch.replay && !argument.empty()) {
+            // "gravity-duel FILE", as a desktop opens a file with the game: play that replay.
+            options.launch.replay = std::string(argument);
+            continue;
+        }
         if (spec == nullptr) {
             if (!argument.starts_with("--")) return failure("unexpected argument \"" + arguments[i] + "\"; see --help");
             return failure("unknown option \"" + std::string(name) + "\"; see --help");

@@ -37,10 +37,13 @@ struct Options {
     bool fullscreen = false;
     /// `--verbose`: log lines are printed to stderr as they are written.
     bool verbose = false;
+    /// `--verify-replay FILE`: play that recorded battle headless, check it and exit.
+    std::string verify_replay;
     /// `--help` and `--version`: print and exit.
     bool help = false;
     bool version = false;
-    /// `--scene`, `--level`, `--ai-level`, `--scenario`, `--dark`, `--lang`, `--no-analytics`.
+    /// `--scene`, `--level`, `--ai-level`, `--scenario`, `--dark`, `--lang`, `--no-analytics`,
+    /// `--replay` (or a file name given alone).
     LaunchSettings launch;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/random.hpp"
 #include "engine/device/device_services.hpp"
 #include "engine/input/input.hpp"
+#include "engine/runtime/frame_tap.hpp"
 #include "engine/runtime/launch_settings.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "engine/storage/resources.hpp"
@@ -42,6 +43,8 @@ struct Services {
     /// The component types whose fields the dump shows at its top level, as the game registers
     /// them: the engine knows no game's managers.
     std::vector<std::string> dump_managers;
+    /// Sees each frame's input before the step (see FrameTap); none by default.
+    std::shared_ptr<FrameTap> frame_tap;
 };
 
 }  // namespace engine

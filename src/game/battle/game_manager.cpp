@@ -10,6 +10,7 @@
 #include "game/app/object_names.hpp"
 #include "game/battle/battle_text.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
+#include "game/replay/battle_tape.hpp"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void GameManager::on_start() {
     }
     AppManager* app = App_Manager.get();
     const std::int32_t mode = app != nullptr ? app->Actual_Level : 0;
+    replay::battle_starting(*this);
 
     // A pending two-player carry-over hands over the very arrays of the last battle.
     if (app != nullptr && app->Use_Temporal_Status) {
@@ -58,6 +60,7 @@ void GameManager::on_start() {
 
     Firebase_New_Scene();
     Generate_New_Scene();
+    replay::battle_built(*this);
 }
 
 void GameManager::Generate_New_Scene() {
@@ -78,7 +81,7 @@ void GameManager::Generate_New_Scene() {
             Generate_Layout_Random();
             return;
         }
-        GamesConfig saved = Read_Scenarios();
+        GamesConfig saved = replay::scenarios_for_battle(*this);
         // With nothing saved there is no scenario to wrap onto: a random layout keeps the
         // match playable.
         if (saved.gamesConfig.empty()) {

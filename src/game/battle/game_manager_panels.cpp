@@ -12,6 +12,7 @@
 #include "game/battle/battle_text.hpp"
 #include "game/battle/player_color.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
+#include "game/replay/battle_tape.hpp"
 
 namespace game {
 
@@ -145,7 +146,7 @@ void GameManager::Update_End_Game_Menu(engine::SceneObject& destroyed_ship) {
         if (player_1_hit) {
             setup.title = upper_case(localized("Defeat"));
             result = false;
-        } else if (app != nullptr) {
+        } else if (app != nullptr && !replay::watching(scene())) {
             app->Achivements.Level_Reached = std::max(app->Achivements.Level_Reached, mode + 1);
             app->Store_Achivements();
         }

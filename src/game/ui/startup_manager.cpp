@@ -6,6 +6,7 @@
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
+#include "game/replay/replay_desk.hpp"
 #include "game/ui/localization_manager.hpp"
 
 namespace game {
@@ -54,6 +55,10 @@ void StartupManager::open_next_scene() {
     AppManager& app = *AppManager::instance;
     const engine::LaunchSettings& launch = services().launch;
     std::string next = main_menu;
+    // A replay asked for plays at once; one that cannot be played leaves the main menu open.
+    if (launch.replay)
+        if (replay::ReplayDesk* desk = replay::find_desk(scene()); desk != nullptr && desk->watch_file(*launch.replay))
+            return;
     if (launch.scene) {
         if (launch.level) app.Actual_Level = *launch.level;
         if (launch.ai_level) app.AI_Level = *launch.ai_level;

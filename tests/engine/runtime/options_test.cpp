@@ -57,7 +57,8 @@ TEST(Options, BadOptionsAndValuesAreNamed) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--bogus=3"}, "unknown option \"--bogus\""},
-        {{"level.json"}, "unexpected argument \"level.json\""},
+        {{"first.replay", "second.replay"}, "unexpected argument \"second.replay\""},
+        {{"--verify-replay", "a.replay", "b.replay"}, "--verify-replay plays its own file"},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "0"}, "--frames: expected a whole number of 1 or more"},
         {{"--frames", "12abc"}, "--frames: expected"},
