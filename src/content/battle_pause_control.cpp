@@ -2,12 +2,27 @@
 
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/widgets.hpp"
 #include "game/battle/game_manager.hpp"
 
 namespace content {
 
 void BattlePauseControl::on_frame() {
-    if (services().input.key_pressed("escape")) request_pause();
+    if (!services().input.key_pressed("escape")) return;
+    if (!resume_from_pause()) request_pause();
+}
+
+bool BattlePauseControl::resume_from_pause() {
+    engine::SceneObject* holder = scene().find_by_name("GameManager");
+    auto* gm = holder != nullptr ? holder->find<game::GameManager>() : nullptr;
+    engine::SceneObject* panel = gm != nullptr ? gm->End_Game_Menu.get() : nullptr;
+    if (panel == nullptr || !panel->active_self()) return false;
+    // The panel is the pause panel exactly when its "Resume" takes the pointer; at the end of a
+    // round Escape leaves it up.
+    engine::SceneObject* resume = panel->find_child("Ventana/Buttons/Button_1");
+    auto* button = resume != nullptr ? resume->find<engine::Button>() : nullptr;
+    if (button != nullptr && button->interactable) button->click();
+    return true;
 }
 
 void BattlePauseControl::request_pause() {

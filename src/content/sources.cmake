@@ -3,6 +3,7 @@ target_sources(game PRIVATE
     src/content/battle_scene.cpp
     src/content/catalogue.cpp
     src/content/colour_swatch.cpp
+    src/content/creator_leave_guard.cpp
     src/content/creator_scene.cpp
     src/content/escape_back.cpp
     src/content/fog_plane.cpp

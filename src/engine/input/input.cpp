@@ -8,6 +8,10 @@ bool Input::key_pressed(std::string_view name) const {
     return std::find(m_keys.begin(), m_keys.end(), name) != m_keys.end();
 }
 
+void Input::take_key(std::string_view name) {
+    m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), name), m_keys.end());
+}
+
 void Input::begin_frame() {
     m_pressed = false;
     m_released = false;
