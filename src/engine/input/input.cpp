@@ -9,7 +9,7 @@ bool Input::key_pressed(std::string_view name) const {
 }
 
 void Input::take_key(std::string_view name) {
-    m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), name), m_keys.end());
+    if (auto it = std::find(m_keys.begin(), m_keys.end(), name); it != m_keys.end()) m_keys.erase(it);
 }
 
 void Input::begin_frame() {

@@ -237,7 +237,7 @@ TEST_P(RealInput, ReachesTheGameThroughAWindow) {
                          " key KP_Add\nsleep 0.2\n" + x + " mousemove --window $W " + at(name) +
                          " click 1\nsleep 0.4\n" + x + " type --delay 40 'Ana'\nsleep 0.3\n" + x +
                          // The first Escape only ends the typing in the field; the second ends the run.
-                         " key Escape\nsleep 0.3\n" + x + " key Escape\n";
+                         " key Escape\nsleep 1\n" + x + " key Escape\n";
     std::string script_file = folder.write("drive.sh", script);
     if (as_touch) setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1);
     int driver_status = -1;
