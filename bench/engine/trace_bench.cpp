@@ -9,13 +9,15 @@
 
 namespace {
 
-constexpr int lifetime_frames = static_cast<int>(content::battle_tuning::trace_lifetime * 60.0f);
+// The dots live 6 s, as when the figures of this benchmark were first taken.
+constexpr float lifetime = 6.0f;
+constexpr int lifetime_frames = static_cast<int>(lifetime * 60.0f);
 
 void BM_TraceTurnover(benchmark::State& state) {
     const auto crowd = static_cast<int>(state.range(0));
     const int per_frame = crowd / lifetime_frames;
     test::TestEngine t;
-    const engine::ObjectTemplate dot = content::trace_template(0);
+    const engine::ObjectTemplate dot = content::trace_template(0, lifetime);
     auto spawn = [&] {
         for (int i = 0; i < per_frame; ++i) t.scene().instantiate(dot, engine::vec3(0.0f), engine::vec3(0.0f)).set_tag("Trace");
     };

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "content/templates/battle_templates.hpp"
 #include "engine/scene/scene.hpp"
 #include "harness/battle_field.hpp"
 #include "harness/frame_stats.hpp"
@@ -14,10 +15,11 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// Long enough for the trace dots of the first shots to expire (6 s of game clock), so that the
-// measured frames see as many dots come as go.
-constexpr int warm_up_frames = 420;
 constexpr int measured_frames = 240;
+
+// Long enough for the trace dots of the first shots to expire, so that the measured frames see
+// as many dots come as go.
+int warm_up_frames(float trace_lifetime) { return static_cast<int>(trace_lifetime * 60.0f) + 60; }
 
 float fog_us(const engine::FrameTiming& timing) {
     for (const auto& [type, us] : timing.by_type)
@@ -25,10 +27,10 @@ float fog_us(const engine::FrameTiming& timing) {
     return 0.0f;
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+void run_battle(benchmark::State& state, float trace_lifetime) {
     const auto shots = static_cast<std::size_t>(state.range(0));
-    bench::BattleField field;
-    for (int i = 0; i < warm_up_frames; ++i) {
+    bench::BattleField field(7, trace_lifetime);
+    for (int i = 0; i < warm_up_frames(trace_lifetime); ++i) {
         field.keep_in_flight(shots);
         field.step();
     }
@@ -64,6 +66,11 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["trace_dots"] = dots / static_cast<double>(frames.size());
     state.counters["objects"] = static_cast<double>(field.scene().object_count());
 }
+
+// The stream of the figures taken so far: dots that live 6 s.
+void BM_BattleFrame(benchmark::State& state) { run_battle(state, bench::stream_trace_lifetime); }
+// A battle as played: fewer shots, whose dots stay as long as the game keeps them.
+void BM_BattleFrameLongTraces(benchmark::State& state) { run_battle(state, content::battle_tuning::trace_lifetime); }
 // Five runs of each size, whose medians the table takes: the growth figure compares two sizes,
 // and on a machine shared with other work one burst of load in one run would move it. Run with
 // --benchmark_enable_random_interleaving=true (scripts/bench does), the runs of the sizes take
@@ -71,5 +78,7 @@ void BM_BattleFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)
     ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(700)->Arg(1000)
     ->Iterations(measured_frames)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameLongTraces)
+    ->Arg(50)->Iterations(measured_frames)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

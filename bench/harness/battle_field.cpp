@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/catalogue.hpp"
 #include "content/scenes.hpp"
+#include "content/templates/battle_templates.hpp"
 #include "engine/json/json.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/runtime/services.hpp"
@@ -73,7 +75,9 @@ float reach_of(const engine::SceneObject& object) {
 
 }  // namespace
 
-BattleField::BattleField(std::uint64_t seed) : m_random(seed + 1) {
+BattleField::BattleField(std::uint64_t seed, float trace_lifetime) : m_random(seed + 1) {
+    for (int colour = 0; colour < content::ship_colour_count; ++colour)
+        m_traces.push_back(content::trace_template(colour, trace_lifetime));
     engine::Services& services = m_engine.services();
     services.resources = engine::Resources(engine::embedded_resources);
     services.storage.set_data_folder(m_data.path());
@@ -148,7 +152,7 @@ void BattleField::fire_one() {
     plasma.Speed = engine::vec3(std::cos(heading), 0.0f, std::sin(heading)) * stream_speed;
     plasma.Shooting_Player = player;
     const auto colour = static_cast<std::size_t>(playable->Color_Number);
-    if (colour < catalogue->Traces.size()) plasma.Bullet_Trace = catalogue->Traces[colour];
+    if (colour < m_traces.size()) plasma.Bullet_Trace = m_traces[colour];
 }
 
 void BattleField::top_up_power_ups() {

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/battle/owed_shots.hpp"
 #include "game/replay/watch_again.hpp"
 #include "game/ui/localized_text.hpp"
 
@@ -27,18 +28,6 @@ using engine::vec3;
 
 const engine::Color panel_text{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color neutral{0.35f, 0.55f, 0.85f, 1.0f};
-
-/// The panel windows take the winner's colour as a tint over this dark plate, so that the
-/// buttons, tinted the same over the art's bright plate, stand out from them.
-engine::TexturePtr window_plate() {
-    static const engine::TexturePtr plate = [] {
-        auto t = engine::Texture::make("Panel_Window", 4, 4);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) t->set(x, y, 70, 72, 84, 240);
-        return t;
-    }();
-    return plate;
-}
 
 /// A widget at a fixed size, its pivot `position` UI units from the anchor point in its parent.
 SceneObject& widget(engine::Scene& scene, SceneObject& parent, const std::string& name, vec2 anchor, vec2 position,
@@ -80,7 +69,11 @@ void build_field(engine::Scene& scene) {
     SceneObject& camera = scene.create("Main Camera");
     camera.set_position(vec3(0.0f, 60.0f, 20.0f));
     camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
-    camera.add<engine::Camera>().field_of_view = 50.0f;
+    auto& lens = camera.add<engine::Camera>();
+    lens.field_of_view = 50.0f;
+    // The field is laid out for 16:9: a narrower window sees more above and below it instead of
+    // losing the ships at its sides.
+    lens.narrowest_aspect = 16.0f / 9.0f;
     // The fog of dark battles; the battle controller shows it only when the round is dark.
     build_fog_of_war(scene, camera);
 
@@ -116,6 +109,14 @@ void build_displays(engine::Scene& scene, SceneObject& canvas) {
 
     widget(scene, canvas, "Lives_Counter_1", vec2(0.0f, 1.0f), vec2(20.0f, -10.0f), vec2(200.0f, 80.0f));
     widget(scene, canvas, "Lives_Counter_2", vec2(1.0f, 1.0f), vec2(-20.0f, -10.0f), vec2(200.0f, 80.0f));
+    // Under each row of lives, the double and traceless shots its player is still owed.
+    for (int player = 1; player <= 2; ++player) {
+        const bool left = player == 1;
+        SceneObject& owed = widget(scene, canvas, "Owed_Shots_" + std::to_string(player), vec2(left ? 0.0f : 1.0f, 1.0f),
+                                   vec2(left ? 20.0f : -20.0f, -92.0f), vec2(300.0f, 30.0f));
+        label(owed, "", 20.0f).align = left ? engine::TextAlign::left : engine::TextAlign::right;
+        owed.add<game::OwedShots>().Player = player;
+    }
 }
 
 SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engine::Ref<game::GameManager> gm) {
@@ -124,13 +125,16 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     // A shade over the field that also keeps the pointer off it while the panel is up.
     panel.add<engine::Image>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
 
-    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 470.0f));
+    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 510.0f));
     auto& window_image = window.add<engine::Image>();
     window_image.color = neutral;
-    window_image.texture = window_plate();
+    // The winner's colour tints a dark plate, so that the buttons, tinted the same over a plate
+    // with a bright rim, stand out from it.
+    window_image.texture = art::art().window_plate;
     window_image.corner_radius = 24.0f;
     label(widget(scene, window, "Tittle", vec2(0.5f, 1.0f), vec2(0.0f, -24.0f), vec2(560.0f, 70.0f)), "", 54.0f, true);
     label(widget(scene, window, "SubTittle", vec2(0.5f, 1.0f), vec2(0.0f, -96.0f), vec2(560.0f, 44.0f)), "", 30.0f);
+    label(widget(scene, window, "Shots", vec2(0.5f, 1.0f), vec2(0.0f, -142.0f), vec2(560.0f, 36.0f)), "", 26.0f);
 
     SceneObject& buttons = widget(scene, window, "Buttons", vec2(0.5f, 0.0f), vec2(0.0f, 24.0f), vec2(560.0f, 290.0f));
     const char* defaults[4] = {"Resume", "Restart", "Next_level", "Main_menu"};

@@ -1,5 +1,6 @@
 #include "content/creator_scene.hpp"
 
+#include "content/creator_leave_guard.hpp"
 #include "engine/widgets/escape_back.hpp"
 #include "game/app/object_names.hpp"
 #include "game/ui/menu_route.hpp"
@@ -30,7 +31,11 @@ void build_field(engine::Scene& scene) {
     SceneObject& camera = scene.create("Main Camera");
     camera.set_position(vec3(0.0f, 60.0f, 20.0f));
     camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
-    camera.add<engine::Camera>().field_of_view = 50.0f;
+    auto& lens = camera.add<engine::Camera>();
+    lens.field_of_view = 50.0f;
+    // The field is laid out for 16:9: a narrower window sees more above and below it instead of
+    // losing the ships at its sides.
+    lens.narrowest_aspect = 16.0f / 9.0f;
 
     // Where a dragged planet's pick ray lands when nothing else is under the pointer.
     SceneObject& pick = scene.create("Pick_Surface");
@@ -74,13 +79,46 @@ void leave_for_scenarios(game::GameManager& m) {
     m.Open_Main_Menu();
 }
 
+CreatorLeaveGuard* guard_of(game::GameManager& m) {
+    SceneObject* canvas = m.scene().find_by_name("GUI Objects");
+    return canvas != nullptr ? canvas->find<CreatorLeaveGuard>() : nullptr;
+}
+
+/// "Discard changes?" with Yes (leave) and No (stay), over the editor; built hidden. Returns
+/// its No button.
+SceneObject& build_discard_dialog(engine::Scene& scene, SceneObject& canvas, GameManagerRef gm, CreatorLeaveGuard& guard) {
+    SceneObject& dialog = ui::group(scene, canvas, "Discard_Dialog", Place{});
+    dialog.get<engine::RectLayout>().fill_parent();
+    // The shade keeps the pointer off the editor while the question stands.
+    dialog.add<engine::Image>().color = menus::shade::overlay;
+    SceneObject& window = ui::panel(scene, dialog, "Ventana", Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 240.0f}},
+                                    menus::shade::solid_panel);
+    menus::text(scene, window, "Question", "Discard_changes", Place{{0.5f, 1.0f}, {0.0f, -60.0f}, {500.0f, 50.0f}}, 32.0f);
+    engine::Ref<SceneObject> dialog_ref(dialog);
+    SceneObject& yes = menus::button(scene, window, "Yes", "Yes", Place{{0.5f, 0.0f}, {-130.0f, 60.0f}, {200.0f, 62.0f}}, gm,
+                                     "Discard changes", [](game::GameManager& m) { leave_for_scenarios(m); });
+    menus::paint(yes, menus::shade::danger);
+    SceneObject& no = menus::button(scene, window, "No", "No", Place{{0.5f, 0.0f}, {130.0f, 60.0f}, {200.0f, 62.0f}}, gm,
+                                    "Keep changes", [dialog_ref](game::GameManager&) {
+                                        if (SceneObject* d = dialog_ref.get()) d->set_active(false);
+                                    });
+    guard.dialog = &dialog;
+    guard.leave = leave_for_scenarios;
+    dialog.set_active(false);
+    return no;
+}
+
 void build_interface(engine::Scene& scene, GameManagerRef gm) {
     SceneObject& canvas = ui::canvas(scene, "GUI Objects");
     build_bin_widget(scene, canvas);
+    auto& guard = canvas.add<CreatorLeaveGuard>();
 
     SceneObject& back = menus::button(scene, canvas, "Back", "Back", Place{{0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 58.0f}},
-                                      gm, "Back", leave_for_scenarios);
-    canvas.add<engine::EscapeBack>().add(back);
+                                      gm, "Back", [](game::GameManager& m) {
+                                          if (CreatorLeaveGuard* g = guard_of(m)) g->request_leave(m);
+                                          else leave_for_scenarios(m);
+                                      });
+    auto& escape = canvas.add<engine::EscapeBack>();
 
     SceneObject& name_box = ui::panel(scene, canvas, "Name", Place{{0.5f, 1.0f}, {0.0f, -50.0f}, {560.0f, 64.0f}});
     menus::text(scene, name_box, "Caption", "Name", Place{{0.0f, 0.5f}, {70.0f, 0.0f}, {120.0f, 40.0f}}, 22.0f,
@@ -103,6 +141,11 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
                   "Add planet", [](game::GameManager& m) { m.Insert_New_Planet(); });
     menus::text(scene, canvas, "Hint", "Creator_hint", Place{{0.5f, 0.0f}, {0.0f, 50.0f}, {640.0f, 84.0f}}, 20.0f,
                 ui::palette::dim_text);
+
+    // Built last, so that it covers the rest; Escape answers it "No" before it means "Back".
+    SceneObject& no = build_discard_dialog(scene, canvas, gm, guard);
+    escape.add(*canvas.find_child("Discard_Dialog"), no);
+    escape.add(back);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/app/profile.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/ui/click_and_drag.hpp"
+#include "game/ui/locked_mission_hint.hpp"
 #include "game/ui/menu_manager.hpp"
 
 namespace content {
@@ -272,8 +273,11 @@ void build_missions(engine::Scene& scene, SceneObject& panel, GameManagerRef gm,
         const int line = (n - 1) / 7;
         const vec2 at{-480.0f + 160.0f * static_cast<float>(column), 120.0f - 120.0f * static_cast<float>(line)};
         const std::string name = "Mission " + std::to_string(n);
-        ui::button(scene, grid, name, name, Place{{0.5f, 0.5f}, at, {148.0f, 104.0f}},
-                   menus::press(gm, name, [n](game::GameManager& m) { m.Open_Level(n); }), 24.0f);
+        SceneObject& button = ui::button(scene, grid, name, name, Place{{0.5f, 0.5f}, at, {148.0f, 104.0f}},
+                                         menus::press(gm, name, [n](game::GameManager& m) { m.Open_Level(n); }), 24.0f);
+        button.add<game::LockedMissionHint>().Mission = n;
+        // The fewest shots it was won in, once it has been.
+        ui::label(scene, button, "Best", "", Place{{0.5f, 0.0f}, {0.0f, 18.0f}, {140.0f, 24.0f}}, 18.0f, ui::palette::accent);
     }
     engine::Ref<SceneObject> panel_ref(panel);
     menus::button(scene, window, "Back", "Back", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}}, gm, "Back",
@@ -295,6 +299,7 @@ void build_creator_list(engine::Scene& scene, SceneObject& panel, GameManagerRef
                                        Place{{1.0f, 0.0f}, {-170.0f, 56.0f}, {260.0f, 62.0f}}, gm, "New scenario",
                                        [](game::GameManager& m) { m.Open_Creator(-1); }, 26.0f);
     menus::paint(fresh, menus::shade::primary);
+    menus::undo_removal(scene, window, Place{{0.5f, 0.0f}, {0.0f, 56.0f}, {400.0f, 62.0f}}, gm);
     // Whenever the panel first shows, also when the menu opens on it, the list is read anew.
     panel.add<game::StartAction>([gm] {
         if (game::GameManager* m = gm.get()) m->Update_Scenarios(0);

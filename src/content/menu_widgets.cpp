@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/layout/scenario_list.hpp"
+#include "game/layout/scenario_undo.hpp"
 #include "game/ui/localized_text.hpp"
 #include "game/ui/selector.hpp"
 
@@ -36,6 +38,17 @@ SceneObject& arrow(engine::Scene& scene, SceneObject& row, std::string name, con
     object.add<engine::Button>().on_click.push_back(std::move(action));
     ui::label(scene, object, "Label", glyph, Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}}, 30.0f);
     return object;
+}
+
+/// Keeps the scenario that slot-relative `numero` is about to remove on the list's undo offer,
+/// when the scene has one.
+void offer_undo(game::GameManager& m, std::int32_t numero) {
+    SceneObject* holder = m.scene().find_by_name(undo_removal_name);
+    auto* undo = holder != nullptr ? holder->find<game::ScenarioUndo>() : nullptr;
+    if (undo == nullptr) return;
+    game::GamesConfig games = m.Read_Scenarios();
+    const std::optional<game::SlotTarget> target = game::slot_target(m.First_Custom_Scenario, numero, games.gamesConfig.size());
+    if (target) undo->keep(games.gamesConfig[target->index], target->index, m.First_Custom_Scenario);
 }
 
 // One row of the list: the slot's toggle with its name, and what the row offers.
@@ -99,6 +112,7 @@ void slot_row(engine::Scene& scene, SceneObject& list, int k, float width, Scena
     SceneObject& remove = button(scene, list, "Remove_" + number, "Delete",
                                  Place{{0.0f, 1.0f}, {right + 118.0f + gap + 59.0f, y}, {118.0f, row_height}}, manager,
                                  "Remove scenario", [k](game::GameManager& m) {
+                                     offer_undo(m, k - 1);
                                      m.Remove_Scenario(k - 1);
                                      m.Update_Scenarios(0);
                                  }, 22.0f);
@@ -200,6 +214,21 @@ SceneObject& scenario_list(engine::Scene& scene, SceneObject& parent, Place plac
                                    press(manager, "Scroll scenarios down", [](game::GameManager& m) { m.Update_Scenarios(1); }), 22.0f);
     if (hidden) holder.set_active(false);
     return holder;
+}
+
+SceneObject& undo_removal(engine::Scene& scene, SceneObject& parent, ui::Place place, GameManagerRef manager) {
+    SceneObject& offer = button(scene, parent, undo_removal_name, "Scenario_removed_undo", place, manager,
+                                "Undo scenario removal", [](game::GameManager& m) {
+                                    SceneObject* holder = m.scene().find_by_name(undo_removal_name);
+                                    auto* undo = holder != nullptr ? holder->find<game::ScenarioUndo>() : nullptr;
+                                    // The list scrolls back to where it was, the scenario in its row.
+                                    if (undo != nullptr && undo->put_back()) m.First_Custom_Scenario = undo->list_first();
+                                    m.Update_Scenarios(0);
+                                }, 24.0f);
+    paint(offer, shade::primary);
+    offer.add<game::ScenarioUndo>();
+    offer.set_active(false);
+    return offer;
 }
 
 }  // namespace content::menus

@@ -64,4 +64,13 @@ enum class ScenarioListKind { choose, manage };
 engine::SceneObject& scenario_list(engine::Scene& scene, engine::SceneObject& parent, ui::Place place,
                                    ScenarioListKind kind, GameManagerRef manager, bool hidden);
 
+/// The name of the creator list's undo offer.
+inline constexpr const char* undo_removal_name = "Undo_Removal";
+
+/// The offer to put back the scenario just removed from the creator's list: a button reading
+/// "Scenario removed — Undo" with the scenario kept on it, shown for a few seconds after each
+/// removal. Built hidden.
+engine::SceneObject& undo_removal(engine::Scene& scene, engine::SceneObject& parent, ui::Place place,
+                                  GameManagerRef manager);
+
 }  // namespace content::menus

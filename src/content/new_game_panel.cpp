@@ -1,7 +1,13 @@
 #include "content/new_game_panel.hpp"
 
+#include <algorithm>
+#include <string_view>
+
+#include "content/art/art_library.hpp"
+#include "content/art/sprite_textures.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/ui/difficulty_description.hpp"
 #include "game/ui/selector.hpp"
 
 namespace content {
@@ -28,6 +34,36 @@ const char* play_click(NewGameVariant variant) {
         case NewGameVariant::battle: return "Play again";
     }
     return "";
+}
+
+/// Puts an image on a plate whose brightest part is `level` of its colour, and brightens the
+/// colour as far as it goes so that the image looks as before until a tint replaces it.
+template <class Picture>
+void on_plate(Picture& image, const engine::TexturePtr& plate, float level) {
+    image.texture = plate;
+    const float top = std::max({image.color.r, image.color.g, image.color.b, level});
+    const float gain = 1.0f / top;
+    image.color = engine::Color{image.color.r * gain, image.color.g * gain, image.color.b * gain, image.color.a};
+}
+
+bool is_face(std::string_view name) {
+    return name == "Background" || name == "Field_Image" || name == "L_Button" || name == "R_Button";
+}
+
+bool is_frame(std::string_view name) {
+    return name == "Ventana" || name == "Random_Hint" || name == "Scenario_Selector" || name == "ScenarioList";
+}
+
+/// The round's colour tints this window after a training or two-player round: its frames go on
+/// the dark window plate and its faces on the button plate, so that every text stays readable
+/// in any tint.
+void put_on_plates(SceneObject& o) {
+    const art::ArtLibrary& library = art::art();
+    if (auto* image = o.find<engine::Image>()) {
+        if (is_frame(o.name())) on_plate(*image, library.window_plate, art::tinted_window_level);
+        else if (is_face(o.name())) on_plate(*image, library.color_button, art::tinted_face_level);
+    }
+    for (SceneObject* child : o.children()) put_on_plates(*child);
 }
 
 }  // namespace
@@ -58,8 +94,13 @@ NewGamePanel build_new_game_panel(engine::Scene& scene, SceneObject& canvas, std
     float row = top - 140.0f;
     const vec2 selector_size{440.0f, 96.0f};
     if (variant != NewGameVariant::two_players) {
-        menus::selector(scene, window, "Difficulty_Selector", "Difficulty", {"0", "1", "2", "3", "4", "5"},
-                        Place{{0.5f, 0.5f}, {column_x, row}, selector_size}, manager);
+        game::Selector& difficulty = menus::selector(scene, window, "Difficulty_Selector", "Difficulty",
+                                                     {"0", "1", "2", "3", "4", "5"},
+                                                     Place{{0.5f, 0.5f}, {column_x, row}, selector_size}, manager);
+        // What the chosen level does, in words, in the gap under the selector.
+        ui::label(scene, difficulty.object(), "Description", "", Place{{0.5f, 0.0f}, {0.0f, -11.0f}, {selector_size.x, 22.0f}},
+                  18.0f, ui::palette::dim_text)
+            .add<game::DifficultyDescription>();
         if (variant == NewGameVariant::battle) {
             // Two-player rounds have no computer: the difficulty is there but out of reach.
             SceneObject& cover = ui::group(scene, window, "Difficulty_Deactivate",
@@ -99,6 +140,7 @@ NewGamePanel build_new_game_panel(engine::Scene& scene, SceneObject& canvas, std
     SceneObject& play = menus::button(scene, window, "Play", "Play", Place{{1.0f, 0.0f}, {-150.0f, 56.0f}, {220.0f, 62.0f}},
                                       manager, play_click(variant), [](game::GameManager& m) { m.Play_New_Game(); }, 30.0f);
     menus::paint(play, menus::shade::primary);
+    put_on_plates(window);
 
     panel.set_active(false);
     return out;

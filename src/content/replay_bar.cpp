@@ -29,7 +29,7 @@ void build_replay_bar(engine::Scene& scene, engine::SceneObject& canvas) {
     engine::SceneObject& bar =
         ui::panel(scene, canvas, "Replay_Bar", ui::Place{{0.5f, 0.0f}, {0.0f, 44.0f}, {1080.0f, 64.0f}});
     // Recorded pointers pass through the bar to the field, as they did when they were recorded.
-    if (auto* face = bar.find<engine::RawImage>()) face->raycast_target = false;
+    if (auto* face = bar.find<engine::Image>()) face->raycast_target = false;
     ui::label(scene, bar, "Status", "", ui::Place{{0.0f, 0.5f}, {75.0f, 0.0f}, {130.0f, 50.0f}},
                                             22.0f, ui::palette::accent, engine::TextAlign::left);
     // Places are of the controls' centres.
@@ -37,7 +37,7 @@ void build_replay_bar(engine::Scene& scene, engine::SceneObject& canvas) {
     for (const BarControl& c : bar_controls) {
         engine::SceneObject& control =
             ui::panel(scene, bar, c.name, ui::Place{{0.0f, 0.5f}, {x + c.width / 2.0f, 0.0f}, {c.width - 8.0f, 48.0f}}, ui::palette::button);
-        if (auto* face = control.find<engine::RawImage>()) face->raycast_target = false;
+        if (auto* face = control.find<engine::Image>()) face->raycast_target = false;
         engine::SceneObject& label =
             ui::label(scene, control, "Label", c.localized ? "" : c.caption, ui::Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {c.width - 8.0f, 48.0f}}, 22.0f);
         if (c.localized) label.add<game::LocalizedText>().key = c.caption;

@@ -160,7 +160,8 @@ TEST(ArtMeshes, ShotsAndTracesStaySmallAndCheap) {
         EXPECT_LT(extent(color.shot), 1.0f);
         const engine::Mesh& dot = part_mesh(color.trace, "Dot");
         EXPECT_LE(dot.positions.size(), 8u);
-        EXPECT_LE(extent(color.trace), 0.35f);
+        // Large enough to read as the player's path, not a star; well apart at a dot per five frames.
+        EXPECT_LE(extent(color.trace), 0.8f);
         for (vec3 n : dot.normals) EXPECT_GT(n.y, 0.99f) << "dots face the camera above";
     }
 }

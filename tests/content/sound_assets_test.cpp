@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +14,10 @@
 #include <vorbis/vorbisfile.h>
 
 #include "content/art/sound_library.hpp"
+#include "engine/audio/audio_device.hpp"
 #include "engine/storage/builtin_resources.hpp"
+#include "game/app/app_manager.hpp"
+#include "support/battle_game.hpp"
 
 namespace {
 
@@ -158,7 +163,7 @@ TEST(SoundAssets, ClipsArePlayableMonoPcmOfTheirKindsLength) {
         EXPECT_LE(w.seconds(), c.max_seconds);
         int peak = 0;
         for (std::int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
-        EXPECT_GT(peak, 16000) << "audible";
+        EXPECT_GT(peak, 2000) << "audible";
         EXPECT_LT(peak, 32767) << "not clipped";
     }
 }
@@ -216,4 +221,59 @@ TEST(SoundAssets, ResourcesSearchEveryTableInOrder) {
     EXPECT_EQ(clip.name(), "Sounds/x.wav");
     EXPECT_EQ(static_cast<const void*>(clip.bytes().data()), static_cast<const void*>(other));
     EXPECT_EQ(clip.bytes(), "other");
+}
+
+namespace {
+
+/// What a clip sounds like at the volume it is played at: its peak and its loudness (the mean
+/// power of its loudest 0.4 s), both in dB of full scale.
+struct Level {
+    double peak_db = -200.0;
+    double loudness_db = -200.0;
+};
+
+Level level_of(const Wav& w, double volume) {
+    Level level;
+    const std::size_t window = std::min<std::size_t>(w.samples.size(), w.rate * 2 / 5);
+    std::vector<double> power(w.samples.size() + 1, 0.0);
+    double peak = 0.0;
+    for (std::size_t i = 0; i < w.samples.size(); ++i) {
+        const double v = volume * w.samples[i] / 32768.0;
+        peak = std::max(peak, std::abs(v));
+        power[i + 1] = power[i] + v * v;
+    }
+    double loudest = 0.0;
+    for (std::size_t i = 0; i + window <= w.samples.size(); i += w.rate / 100)
+        loudest = std::max(loudest, (power[i + window] - power[i]) / static_cast<double>(window));
+    level.peak_db = 20.0 * std::log10(std::max(peak, 1e-10));
+    level.loudness_db = 10.0 * std::log10(std::max(loudest, 1e-20));
+    return level;
+}
+
+}  // namespace
+
+// Each sound as the game plays it, at the volume it asks the audio device for.
+TEST(SoundLevels, NoEffectClipsAndEffectsSitWithinSixDecibelsOfTheMusic) {
+    test::BattleGame game;
+    game.open({.level = 1});
+    game::AppManager& app = game.app();
+    auto& audio = dynamic_cast<engine::RecordingAudioDevice&>(*game.services().audio);
+    engine::Resources builtin = engine::builtin_resources();
+    auto played = [&](void (game::AppManager::*play)()) {
+        (app.*play)();
+        const engine::AudioEvent& event = audio.events().back();
+        Wav w = parse_wav(*builtin.find(event.clip));
+        Level level = level_of(w, event.volume_scale);
+        std::cout << event.clip << " at " << event.volume_scale << ": peak " << level.peak_db << " dBFS, loudness "
+                  << level.loudness_db << " dBFS\n";
+        return level;
+    };
+    const Level music = played(&game::AppManager::Play_Music_Battle);
+    EXPECT_NEAR(played(&game::AppManager::Play_Music_Menu).loudness_db, music.loudness_db, 6.0);
+    for (auto effect : {&game::AppManager::Play_Shoot, &game::AppManager::Play_Button,
+                        &game::AppManager::Play_Explosion_Ship, &game::AppManager::Play_Explosion_Planet}) {
+        const Level level = played(effect);
+        EXPECT_LE(level.peak_db, -1.0) << audio.events().back().clip;
+        EXPECT_NEAR(level.loudness_db, music.loudness_db, 6.0) << audio.events().back().clip;
+    }
 }

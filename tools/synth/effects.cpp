@@ -51,6 +51,10 @@ void finish(Signal& s, float peak) {
 
 }  // namespace
 
+// The effects' peaks: at the volumes the game plays them (the shot and the button louder than
+// the explosions) each is about as loud as the music over its loudest 0.4 s, and far from
+// clipping.
+
 Signal laser_shot() {
     Signal out(samples_for(0.34f), 0.0f);
     Oscillator a(0.0f);
@@ -65,7 +69,7 @@ Signal laser_shot() {
         float env = std::fmin(t / 0.002f, 1.0f) * exp_of(-t / 0.085f);
         out[i] = env * filter.process(tone + 0.6f * zap, 5200.0f * exp_of(-t / 0.2f) + 400.0f);
     }
-    finish(out, 0.9f);
+    finish(out, 0.16f);
     return out;
 }
 
@@ -86,7 +90,7 @@ Signal coin_chime() {
     }
     remove_dc(out);
     fade_out(out, 0.03f);
-    normalise(out, 0.85f);
+    normalise(out, 0.11f);
     return out;
 }
 
@@ -116,11 +120,11 @@ Signal blast(const Blast& b) {
 }  // namespace
 
 Signal ship_explosion() {
-    return blast({1.7f, 0xb00e11u, 5200.0f, 160.0f, 0.22f, 0.42f, 95.0f, 34.0f, 0.42f, 0.9f, 0.7f, 0.9f, 0.92f});
+    return blast({1.7f, 0xb00e11u, 5200.0f, 160.0f, 0.22f, 0.42f, 95.0f, 34.0f, 0.42f, 0.9f, 0.7f, 0.9f, 0.115f});
 }
 
 Signal planet_explosion() {
-    return blast({0.9f, 0x91a4e7u, 2600.0f, 260.0f, 0.09f, 0.2f, 120.0f, 48.0f, 0.2f, 0.8f, 0.0f, 0.0f, 0.9f});
+    return blast({0.9f, 0x91a4e7u, 2600.0f, 260.0f, 0.09f, 0.2f, 120.0f, 48.0f, 0.2f, 0.8f, 0.0f, 0.0f, 0.17f});
 }
 
 }  // namespace content::synth

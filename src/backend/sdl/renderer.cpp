@@ -149,7 +149,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         view.forward = rotation * engine::vec3(0, 0, 1);
         view.right = rotation * engine::vec3(1, 0, 0);
         view.up = rotation * engine::vec3(0, 1, 0);
-        view.field_of_view = m_camera->field_of_view;
+        view.field_of_view = m_camera->vertical_field_of_view(screen.aspect());
         build_groups(view);
     }
     paint_waiting_textures(scene, m_camera != nullptr);

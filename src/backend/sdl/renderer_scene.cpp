@@ -125,7 +125,9 @@ void Renderer::build_groups(const View& view) {
     }
     std::stable_sort(m_groups.begin(), m_groups.end(), [](const MeshGroup& a, const MeshGroup& b) {
         if (a.transparent != b.transparent) return !a.transparent;
-        return a.transparent && a.depth > b.depth;
+        if (!a.transparent) return false;
+        if (a.material->draw_order != b.material->draw_order) return a.material->draw_order < b.material->draw_order;
+        return a.depth > b.depth;
     });
 
     // Sparks go farthest burst first, so that the bursts behind a transparent mesh are one

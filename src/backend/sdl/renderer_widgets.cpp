@@ -157,7 +157,7 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
 
     // What cannot be used fades with everything on it, labels included. A toggle shows its
     // "Checkmark" child only while it is on.
-    float child_fade = state == WidgetState::disabled ? fade * 0.5f : fade;
+    float child_fade = state == WidgetState::disabled ? fade * 0.7f : fade;
     for (engine::SceneObject* child : object.children()) {
         if (toggle != nullptr && !toggle->is_on && child->name() == "Checkmark") continue;
         draw_widget(scene, *child, screen, child_fade, real_seconds);
@@ -227,6 +227,12 @@ void Renderer::draw_field(const engine::TextField& field, const WidgetPlace& pla
         faint.a *= 0.45f;
         add_text(field.placeholder, placed, screen, line_height, false, engine::TextAlign::left, faint);
     } else {
+        if (field.focused && field.text_selected) {
+            // The whole text is selected: typing replaces it.
+            const float band = std::round(static_cast<float>(line_height) * 1.2f);
+            const engine::ScreenRect selection{placed.x - 2.0f, r.y + (r.height - band) * 0.5f, text_width + 4.0f, band};
+            add_rect(selection, screen, 0, engine::Color{0.35f, 0.55f, 0.95f, 0.55f * place.fade}, 3.0f);
+        }
         add_text(field.text, placed, screen, line_height, false, engine::TextAlign::left, ink);
     }
     bool caret_on = std::fmod(real_seconds, 1.0) < 0.55;

@@ -30,7 +30,6 @@ std::vector<engine::TexturePtr> unpainted_textures(engine::Scene& scene) {
             const engine::Component* c = component.get();
             if (c->is<engine::MeshRenderer>()) add_material(static_cast<const engine::MeshRenderer*>(c)->material);
             else if (c->is<engine::Image>()) add(static_cast<const engine::Image*>(c)->texture);
-            else if (c->is<engine::RawImage>()) add(static_cast<const engine::RawImage*>(c)->texture);
         }
     return found;
 }

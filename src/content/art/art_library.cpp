@@ -37,15 +37,15 @@ struct Shared {
     engine::TexturePtr white = white_texture();
     engine::TexturePtr plating = hull_plating(128);
     engine::TexturePtr glow = glow_sprite(64);
-    engine::TexturePtr dot = dot_sprite(32);
+    engine::TexturePtr dot = dot_sprite(48);
     engine::TexturePtr diamond = diamond_sprite(32);
     engine::TexturePtr flame = flame_sprite(64, 32);
     engine::TexturePtr aura = aura_band(256, 32);
     engine::TexturePtr gauge = gauge_strip(32, 128);
     engine::MeshPtr shot_core = shot_core_mesh();
     engine::MeshPtr shot_halo = shot_halo_mesh();
-    engine::MeshPtr dot_mesh = trace_dot_mesh(0.25f);
-    engine::MeshPtr diamond_mesh = trace_dot_mesh(0.32f);
+    engine::MeshPtr dot_mesh = trace_dot_mesh(0.7f);
+    engine::MeshPtr diamond_mesh = trace_dot_mesh(0.7f);
     engine::MeshPtr aura_mesh = art::aura_mesh();
     engine::MeshPtr gauge_mesh = art::gauge_mesh();
 };
@@ -59,9 +59,12 @@ ColorArt color_art(int number, const Shared& s) {
                     {"Halo", s.shot_halo, additive_material("Shot_Halo_" + n, c.color, s.glow)}};
     bool computer = number == computer_color_number;
     c.trace.parts = {{"Dot", computer ? s.diamond_mesh : s.dot_mesh,
-                      additive_material("Trace_" + n, scaled(lighten(c.color, 0.15f), 0.9f), computer ? s.diamond : s.dot)}};
+                      additive_material("Trace_" + n, c.color, computer ? s.diamond : s.dot)}};
     c.aura.parts = {{"Ring", s.aura_mesh, additive_material("Aura_" + n, scaled(lighten(c.color, 0.3f), 0.8f), s.aura)}};
     c.gauge.parts = {{"Gauge", s.gauge_mesh, additive_material("Gauge_" + n, lighten(c.color, 0.2f), s.gauge)}};
+    // The player's own aiming aids show through the fog of a dark battle.
+    for (const Model* aid : {&c.aura, &c.gauge})
+        for (const auto& part : aid->parts) part.material->draw_order = 1;
     return c;
 }
 
@@ -238,6 +241,7 @@ ArtLibrary build_art_library() {
     lib.life_icon = life_icon(48, 80);
     lib.lock_overlay = lock_overlay(128);
     lib.color_button = color_button(128, 64);
+    lib.window_plate = window_plate();
     lib.lock_quad.parts = {{"Lock", overlay_quad_mesh(), unlit_material("Lock_Overlay", {1, 1, 1, 1}, lib.lock_overlay)}};
     auto fog = std::make_shared<engine::Material>();
     fog->name = "Fog";
@@ -290,7 +294,7 @@ std::vector<engine::TexturePtr> ArtLibrary::textures() const {
         for (const auto& [slot, texture] : m->textures) add(texture);
     for (const auto& b : backgrounds) add(b);
     for (const PowerUpArt& p : power_ups) add_model_textures(p.model);
-    for (const auto& t : {life_icon, lock_overlay, color_button}) add(t);
+    for (const auto& t : {life_icon, lock_overlay, color_button, window_plate}) add(t);
     return out;
 }
 

@@ -115,7 +115,8 @@ struct ArtLibrary {
     /// UI images.
     engine::TexturePtr life_icon;     // one life, 48 × 80, drawn nose down (shown turned)
     engine::TexturePtr lock_overlay;  // veil and padlock for a locked mission button
-    engine::TexturePtr color_button;  // white plate, tinted with the colour
+    engine::TexturePtr color_button;  // a panel button's plate, tinted with the colour
+    engine::TexturePtr window_plate;  // a panel window's plate, tinted with the colour
     /// The lock overlay as a 3D quad, for a scene that shows it in the world.
     Model lock_quad;
 

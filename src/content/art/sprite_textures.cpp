@@ -1,5 +1,6 @@
 #include "content/art/sprite_textures.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/canvas.hpp"
@@ -41,9 +42,14 @@ engine::TexturePtr glow_sprite(int size) {
 }
 
 engine::TexturePtr dot_sprite(int size) {
+    // A bright ring round a small core inside a soft halo: it reads as the player's own path at
+    // once, and never as one of the background's stars, which are plain points.
     return glow("Trace_Dot", size, size, [](vec2 p) {
         float r = glm::length(p);
-        return 1.0f - smoothstep(0.45f, 0.85f, r) * 0.85f - smoothstep(0.85f, 1.0f, r) * 0.15f;
+        float ring = 1.0f - smoothstep(0.05f, 0.13f, std::fabs(r - 0.42f));
+        float core = 1.0f - smoothstep(0.08f, 0.2f, r);
+        float halo = 0.4f * std::exp(-r * r * 5.0f) * (1.0f - smoothstep(0.8f, 1.0f, r));
+        return std::max({ring, core, halo});
     });
 }
 
@@ -147,14 +153,24 @@ engine::TexturePtr color_button(int width, int height) {
     const vec2 half{0.5f * w - 2.0f, 0.5f * h - 2.0f};
     const float radius = 0.28f * h;
     auto plate = [&](vec2 p) { return sdf::rounded_box(p, centre, half, radius); };
-    // A darker rim, a lighter face, and a sheen over the upper half.
-    c.paint({0.55f, 0.55f, 0.55f, 1}, plate, 1.2f);
-    c.paint({1, 1, 1, 1}, [&](vec2 p) { return plate(p) + 3.0f; },
-            [&](vec2 p) { return 0.8f + 0.2f * (1.0f - p.y / h); }, 1.2f);
-    c.paint({1, 1, 1, 0.35f}, [&](vec2 p) {
-        return std::max(plate(p) + 6.0f, p.y - 0.45f * h);
-    }, 2.0f);
+    // A bright rim round a dark face: whatever colour tints it, light text on the face stays
+    // readable, and the rim still shows the colour at full strength. The face brightens a
+    // little towards the top, never above the level that keeps light text readable.
+    c.paint({1, 1, 1, 1}, plate, 1.2f);
+    c.paint({1, 1, 1, 1}, [&](vec2 p) { return plate(p) + 2.5f; },
+            [&](vec2 p) { return tinted_face_level * (0.85f + 0.15f * (1.0f - p.y / h)); }, 1.2f);
     return c.texture("Color_Button");
+}
+
+engine::TexturePtr window_plate() {
+    // A faint fall of light from the top, never above the level that keeps text readable.
+    constexpr int height = 16;
+    Canvas c(4, height);
+    for (int y = 0; y < height; ++y) {
+        const float k = tinted_window_level * (1.0f - 0.2f * static_cast<float>(y) / (height - 1));
+        for (int x = 0; x < 4; ++x) c.at(x, y) = {k, k * 1.03f, k * 1.2f, 240.0f / 255.0f};
+    }
+    return c.texture("Panel_Window");
 }
 
 engine::TexturePtr white_texture() {

@@ -26,9 +26,14 @@ engine::TexturePtr gauge_strip(int width, int length);
 engine::TexturePtr life_icon(int width, int height);
 /// The mission lock: a dark veil with rounded corners and a padlock in the middle.
 engine::TexturePtr lock_overlay(int size);
-/// The colour-picker button: a white rounded plate with a rim and a top sheen, made to be
-/// tinted with the button's colour.
+/// How bright a tinted button's face and a tinted panel window are, at most (0 to 1 of the
+/// tint): dark enough that light text over them reads at 4.5:1 or better in any tint.
+inline constexpr float tinted_face_level = 0.4f;
+inline constexpr float tinted_window_level = 70.0f / 255.0f;
+/// A panel button's plate: a bright rim round a dark face, made to be tinted with a colour.
 engine::TexturePtr color_button(int width, int height);
+/// A panel window's plate: flat and dark, slightly blue, nearly opaque, made to be tinted.
+engine::TexturePtr window_plate();
 /// A plain white texture, for materials that need a texture but no pattern.
 engine::TexturePtr white_texture();
 

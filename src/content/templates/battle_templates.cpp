@@ -4,7 +4,9 @@
 #include "engine/physics/collision_volume.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/particle_burst.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "game/app/object_names.hpp"
+#include "game/combat/aim_readout.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
@@ -47,6 +49,15 @@ engine::ObjectTemplate player_ship_template(int color_number, int ship_class) {
     arc.local_position = vec3(0.0f, -4.9f, 0.0f);
     arc.local_scale = vec3(1.0f, 0.0f, 1.0f);
     art::add_model(arc, colour.gauge);
+    // A bar where the gauge ends at full strength, on the aura, so that it shows on the ship's
+    // turn. The gauge's centre stops 10.7 units out; the gauge is the strength long.
+    engine::TemplateNode& full = root.find_child("Aura")->add_child("Full_Strength");
+    full.local_position = vec3(0.0f, -(10.7f + 0.5f * battle_tuning::max_fire_strength), 0.0f);
+    full.local_scale = vec3(1.4f, 0.22f, 1.0f);
+    art::add_model(full, colour.gauge);
+    engine::TemplateNode& readout = root.add_child("Aim_Readout");
+    readout.add<engine::TextMesh>().character_size = 2.4f;
+    readout.add<game::AimReadout>();
 
     root.add_child("Shot_Spawn").local_position = library().player_muzzle;
     return engine::ObjectTemplate(std::move(root));
@@ -74,11 +85,11 @@ engine::ObjectTemplate shot_template(int color_number) {
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate trace_template(int color_number) {
+engine::ObjectTemplate trace_template(int color_number, float lifetime) {
     engine::TemplateNode root("Trace");
     // Tagged from the start: every dot is, as soon as a shot drops it.
     root.tag = game::tags::trace_dot;
-    root.add<game::GO_Trace>().Lifetime = battle_tuning::trace_lifetime;
+    root.add<game::GO_Trace>().Lifetime = lifetime;
     art::add_single_part_model(root, colour_art(color_number).trace);
     return engine::ObjectTemplate(std::move(root));
 }

@@ -14,8 +14,9 @@ inline constexpr float firing_rate = 0.6f;
 /// Strongest shot: 5 × 8 = 40 field units per second, so a full-strength shot crosses the
 /// 70 units between the ships in under two seconds, while a gentle one bends round a planet.
 inline constexpr float max_fire_strength = 8.0f;
-/// How long a trace dot stays, seconds of game clock: long enough to aim the next shot by it.
-inline constexpr float trace_lifetime = 6.0f;
+/// How long a trace dot stays, seconds of game clock: long enough to aim the next shot by it,
+/// however long the player takes over it.
+inline constexpr float trace_lifetime = 30.0f;
 /// Radius of a shot's trigger volume; the two shots of a pair start one unit apart.
 inline constexpr float shot_radius = 0.3f;
 /// Radius of a ship's trigger volume; the muzzle sits 6 units from the centre.
@@ -37,8 +38,8 @@ engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammu
 /// GO_Bullet_Plasma.
 engine::ObjectTemplate shot_template(int color_number);
 
-/// A trace dot of one colour number with GO_Trace; no collision volume.
-engine::ObjectTemplate trace_template(int color_number);
+/// A trace dot of one colour number with GO_Trace, living `lifetime` seconds; no collision volume.
+engine::ObjectTemplate trace_template(int color_number, float lifetime = battle_tuning::trace_lifetime);
 
 /// The explosion: a burst of sparks that removes itself with DestroyInTime.
 engine::ObjectTemplate explosion_template();

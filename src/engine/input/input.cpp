@@ -22,6 +22,10 @@ void Input::set_frame(InputFrame frame) {
     m_text = std::move(frame.text);
 }
 
+void Input::take_key(std::string_view name) {
+    if (auto it = std::find(m_keys.begin(), m_keys.end(), name); it != m_keys.end()) m_keys.erase(it);
+}
+
 void Input::begin_frame() {
     m_pressed = false;
     m_released = false;

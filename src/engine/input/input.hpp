@@ -53,6 +53,9 @@ public:
     /// down in this frame.
     bool key_pressed(std::string_view name) const;
     const std::vector<std::string>& keys_pressed() const { return m_keys; }
+    /// Takes one press of a key out of this frame, for a widget that used it: later steps of the
+    /// frame do not see that press (a second press in the same frame stays).
+    void take_key(std::string_view name);
     /// UTF-8 text typed in this frame.
     const std::string& text_typed() const { return m_text; }
     /// The application went out of sight in this frame (its window hidden or minimised, as a

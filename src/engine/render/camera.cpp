@@ -20,8 +20,14 @@ glm::mat4 Camera::view_matrix() const {
     return glm::scale(glm::mat4(1.0f), vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(camera_to_world);
 }
 
+float Camera::vertical_field_of_view(float aspect) const {
+    if (narrowest_aspect <= 0.0f || aspect <= 0.0f || aspect >= narrowest_aspect) return field_of_view;
+    const float half_width = std::tan(glm::radians(field_of_view) * 0.5f) * narrowest_aspect;
+    return glm::degrees(2.0f * std::atan(half_width / aspect));
+}
+
 glm::mat4 Camera::projection_matrix(float aspect) const {
-    return glm::perspective(glm::radians(field_of_view), aspect, near_plane, far_plane);
+    return glm::perspective(glm::radians(vertical_field_of_view(aspect)), aspect, near_plane, far_plane);
 }
 
 namespace {
@@ -42,7 +48,7 @@ vec2 to_ndc(vec2 screen_point, const Screen& screen) {
 
 Ray Camera::screen_point_to_ray(vec2 screen_point, const Screen& screen) const {
     vec2 ndc = to_ndc(screen_point, screen);
-    vec2 half = half_extent_at_unit_depth(field_of_view, screen);
+    vec2 half = half_extent_at_unit_depth(vertical_field_of_view(screen.aspect()), screen);
     vec3 local_direction(ndc.x * half.x, ndc.y * half.y, 1.0f);
     quat rotation = object().rotation();
     Ray ray;
@@ -54,7 +60,7 @@ Ray Camera::screen_point_to_ray(vec2 screen_point, const Screen& screen) const {
 
 vec2 Camera::world_to_screen_point(vec3 world, const Screen& screen) const {
     vec3 local = glm::inverse(object().rotation()) * (world - object().position());
-    vec2 half = half_extent_at_unit_depth(field_of_view, screen);
+    vec2 half = half_extent_at_unit_depth(vertical_field_of_view(screen.aspect()), screen);
     // A point behind the camera comes out mirrored through the centre; callers who care check
     // the depth themselves.
     vec2 ndc(local.x / (local.z * half.x), local.y / (local.z * half.y));

@@ -18,6 +18,12 @@ class Camera final : public ComponentOf<Camera> {
 public:
     /// Vertical field of view in degrees.
     float field_of_view = 50.0f;
+    /// On a screen narrower than this aspect (width / height) the vertical field of view grows,
+    /// so that the view is as wide as at this aspect; 0 keeps the vertical field of view fixed.
+    float narrowest_aspect = 0.0f;
+
+    /// The vertical field of view on a screen of this aspect, degrees.
+    float vertical_field_of_view(float aspect) const;
     float near_plane = 0.3f;
     float far_plane = 500.0f;
 

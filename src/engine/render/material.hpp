@@ -28,6 +28,9 @@ struct Material {
     vec3 emission{0.0f};
     float shininess = 16.0f;
     std::map<std::string, TexturePtr> textures;
+    /// Transparent meshes are drawn by ascending order, then farthest first: a higher order
+    /// stays above a nearer overlay (aiming aids above a fog).
+    int draw_order = 0;
 
     void set_texture(const std::string& slot, TexturePtr texture) { textures[slot] = std::move(texture); }
     TexturePtr texture(const std::string& slot) const {

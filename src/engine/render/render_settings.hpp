@@ -9,7 +9,7 @@ namespace engine {
 /// Scene-wide drawing settings: the sky material (its "_DownTex" is the background), the one
 /// directional light and the ambient light. Reset when a scene is loaded.
 struct RenderSettings {
-    MaterialPtr sky = std::make_shared<Material>(Material{"Sky", ShaderKind::sky, {1, 1, 1, 1}, vec3(0.0f), 0.0f, {}});
+    MaterialPtr sky = std::make_shared<Material>(Material{"Sky", ShaderKind::sky, {1, 1, 1, 1}, vec3(0.0f), 0.0f, {}, 0});
     /// Direction the light travels, world space.
     vec3 light_direction = glm::normalize(vec3(0.35f, -1.0f, 0.45f));
     Color light_color{1.0f, 0.97f, 0.92f, 1.0f};

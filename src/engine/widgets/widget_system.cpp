@@ -69,6 +69,7 @@ void set_hovered(Scene& scene, ObjectId id, bool hovered) {
 
 void end_edit(TextField& field) {
     field.focused = false;
+    field.text_selected = false;
     std::vector<Action> actions = field.on_end_edit;
     for (const Action& action : actions)
         if (action) action();
@@ -107,10 +108,14 @@ void WidgetSystem::compute(LayoutNode& node, const LayoutNode* parent_node, cons
     node.rect = ScreenRect{};
 
     if (in.canvas != nullptr) {
-        // The reference height fills the screen's height; the width follows the aspect ratio.
+        // The reference canvas fits the screen whole: its height fills the screen's height, and
+        // on a screen narrower than the reference its width fills the screen's width instead, so
+        // that nothing laid out on it leaves the screen. The other way gets the extra room.
         float k = in.reference_height > 0.0f && screen.height > 0
                       ? static_cast<float>(screen.height) / in.reference_height
                       : 1.0f;
+        if (in.reference_width > 0.0f && screen.width > 0)
+            k = std::min(k, static_cast<float>(screen.width) / in.reference_width);
         node.under_canvas = true;
         node.pixels_per_unit = k;
         node.frame.max = vec2(static_cast<float>(screen.width) / k, static_cast<float>(screen.height) / k);
@@ -164,6 +169,7 @@ const WidgetSystem::LayoutNode& WidgetSystem::layout_node(const SceneObject& obj
         in.screen_width = screen.width;
         in.screen_height = screen.height;
         in.reference_height = in.canvas->reference_height;
+        in.reference_width = in.canvas->reference_width;
     } else if (const SceneObject* parent = object.parent()) {
         parent_node = &layout_node(*parent, screen);
         in.parent = parent->id();
@@ -315,7 +321,11 @@ void WidgetSystem::press(Scene& scene, vec2 point) {
     }
     select(scene, target);
     // A field whose editing ended with "return" stays selected; pressing it again resumes typing.
-    if (auto* field = enabled_component<TextField>(scene.find(id)); field && m_selected == id) field->focused = true;
+    if (auto* field = enabled_component<TextField>(scene.find(id)); field && m_selected == id) {
+        field->focused = true;
+        // A press selects the whole text, so that typing replaces a default name at once.
+        field->text_selected = !field->text.empty();
+    }
 }
 
 void WidgetSystem::release(Scene& scene, vec2 point) {
@@ -336,7 +346,7 @@ void WidgetSystem::release(Scene& scene, vec2 point) {
 }
 
 void WidgetSystem::route_typing(Scene& scene) {
-    const Input& input = scene.services().input;
+    Input& input = scene.services().input;
     if (input.text_typed().empty() && input.keys_pressed().empty()) return;
     auto accepts = [](TextField* f) {
         return f != nullptr && f->focused && f->interactable && f->enabled() && f->object().active_in_hierarchy();
@@ -353,13 +363,22 @@ void WidgetSystem::route_typing(Scene& scene) {
     if (field == nullptr) return;
     // The order of text and keys within a frame is not kept: text goes in first.
     field->type(input.text_typed());
+    bool escaped = false;
     for (const std::string& key : input.keys_pressed()) {
         if (key == "backspace") {
             field->backspace();
         } else if (key == "return") {
             end_edit(*field);
             break;
+        } else if (key == "escape") {
+            escaped = true;
+            break;
         }
+    }
+    if (escaped) {
+        // Escape in a field only ends the typing: the screen behind does not see it.
+        input.take_key("escape");
+        end_edit(*field);
     }
 }
 

@@ -97,6 +97,7 @@ private:
         vec2 position{0.0f}, scale{1.0f};
         int screen_width = 0, screen_height = 0;
         float reference_height = 0.0f;
+        float reference_width = 0.0f;
         friend bool operator==(const LayoutInputs&, const LayoutInputs&) = default;
     };
     struct LayoutNode {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -200,6 +201,8 @@ void Toggle::dump_fields(Json& out) const {
 // --- TextField ---------------------------------------------------------------------------------
 
 void TextField::type(std::string_view utf8) {
+    if (utf8.empty()) return;
+    if (std::exchange(text_selected, false)) text.clear();
     std::size_t count = code_point_count(text);
     while (!utf8.empty()) {
         std::optional<CodePoint> next = decode(utf8);
@@ -217,6 +220,7 @@ void TextField::type(std::string_view utf8) {
 }
 
 void TextField::backspace() {
+    if (std::exchange(text_selected, false)) text.clear();
     if (text.empty()) return;
     // The last code point starts at most three continuation bytes back; a malformed tail (set by
     // code, never typed) loses one byte at a time.

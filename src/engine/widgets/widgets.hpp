@@ -19,7 +19,8 @@ using Action = std::function<void()>;
 std::string to_html_color(Color color);
 
 /// The root of a widget tree. Widgets are laid out in UI units of a reference canvas, scaled so
-/// that the reference height fills the screen height (the width follows the aspect ratio).
+/// that the reference height fills the screen height (the width follows the aspect ratio), or,
+/// on a screen narrower than the reference, so that the reference width fills its width.
 class Canvas final : public ComponentOf<Canvas> {
 public:
     float reference_width = 1280.0f;
@@ -150,6 +151,9 @@ public:
     /// Longest text in UTF-8 code points; 0 for no limit.
     std::size_t character_limit = 40;
     bool focused = false;
+    /// The whole text is selected (a press put the focus in the field): the next typed text
+    /// replaces it and a backspace clears it.
+    bool text_selected = false;
     std::vector<Action> on_end_edit;
 
     /// Appends typed UTF-8 text within the limit; drops control characters and malformed bytes.

@@ -12,6 +12,7 @@
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/app/object_names.hpp"
+#include "game/app/player_records.hpp"
 #include "game/battle/battle_text.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
@@ -90,9 +91,9 @@ void show_model(engine::Scene& scene, const Spaceship& variant, SceneObject& par
     SceneObject& model = scene.instantiate(variant.Game_Model, engine::vec3(0.0f), engine::vec3(90.0f, 180.0f, 0.0f));
     // Removed before its start step can run, so that it neither aims nor fires nor tags itself.
     if (auto* ship = model.find<GO_Spaceship_Playable>()) model.remove(*ship);
-    // The strength gauge and the turn aura belong to a ship in play; on a model they are only
-    // clutter around it.
-    for (const char* part : {"Firing Arc", "Aura"})
+    // The strength gauge, its readout and the turn aura belong to a ship in play; on a model
+    // they are only clutter around it.
+    for (const char* part : {"Firing Arc", "Aura", "Aim_Readout"})
         if (SceneObject* child = model.find_child(part)) child->set_active(false);
     model.set_parent(&parent, false);
     model.set_local_euler(engine::vec3(-35.668f, 183.37f, 41.168f));
@@ -372,8 +373,15 @@ void GameManager::Update_Missions_Menu() {
     if (app == nullptr) return;
     const std::int32_t last = std::min(app->Achivements.Maximum_Level_Possible, Achivements::mission_count);
     const std::string mission = LocalizationManager::text("Mission");
-    for (std::int32_t n = 1; n <= last; ++n)
-        set_text(s.find_path("Mission " + std::to_string(n) + "/Background/Label"), mission + " " + std::to_string(n));
+    const PlayerRecords records = load_player_records(services());
+    const std::string best = LocalizationManager::text("Best");
+    for (std::int32_t n = 1; n <= last; ++n) {
+        const std::string name = "Mission " + std::to_string(n);
+        set_text(s.find_path(name + "/Background/Label"), mission + " " + std::to_string(n));
+        // Once won, the fewest shots it took.
+        const std::int32_t shots = records.best(n);
+        set_text(s.find_path(name + "/Best"), shots > 0 ? best + ": " + std::to_string(shots) : std::string());
+    }
 
     GameObjectsAllocator* catalogue = catalogue_of(*this);
     for (std::int32_t n = std::max(app->Achivements.Level_Reached, 0) + 1; n <= last; ++n) {

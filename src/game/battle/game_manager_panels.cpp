@@ -9,6 +9,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/player_records.hpp"
 #include "game/battle/battle_text.hpp"
 #include "game/battle/player_color.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
@@ -34,6 +35,8 @@ constexpr std::array new_game_images{
     "Difficulty_Selector/L_Button",
     "Play/Background",
     "Back/Background",
+    "Scenario_Selector",
+    "Scenario_Selector/ScenarioList",
     "Scenario_Selector/ScenarioList/Scenario_0/Background",
     "Scenario_Selector/ScenarioList/Scenario_1/Background",
     "Scenario_Selector/ScenarioList/Scenario_2/Background",
@@ -54,7 +57,6 @@ void set_text(engine::SceneObject* window, const std::string& path, const std::s
 
 void tint(engine::SceneObject* o, engine::Color color) {
     if (o == nullptr) return;
-    if (auto* raw = o->find<engine::Image>()) raw->color = color;
     if (auto* image = o->find<engine::Image>()) image->color = color;
 }
 
@@ -62,6 +64,8 @@ void tint(engine::SceneObject* o, engine::Color color) {
 struct PanelSetup {
     std::string title;
     std::string subtitle;
+    /// A mission's shot count ("Shots: 3"); empty elsewhere.
+    std::string shots;
     std::array<std::string, 4> labels;
     std::array<bool, 4> enabled{};
     std::array<engine::Action, 4> actions;
@@ -72,6 +76,7 @@ void apply(engine::SceneObject* panel, PanelSetup& setup) {
     engine::SceneObject* window = panel->find_child("Ventana");
     set_text(window, "Tittle", setup.title);
     set_text(window, "SubTittle", setup.subtitle);
+    set_text(window, "Shots", setup.shots);
     for (int k = 1; k <= 4; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         set_text(window, button_path(k) + "/Background/Label", setup.labels[i]);
@@ -143,12 +148,14 @@ void GameManager::Update_End_Game_Menu(engine::SceneObject& destroyed_ship) {
     setup.title = upper_case(localized("Victory"));
     if (mode >= 1) {
         setup.subtitle = localized("Mission") + " " + std::to_string(mode);
+        setup.shots = localized("Shots") + ": " + std::to_string(score);
         if (player_1_hit) {
             setup.title = upper_case(localized("Defeat"));
             result = false;
         } else if (app != nullptr && !replay::watching(scene())) {
             app->Achivements.Level_Reached = std::max(app->Achivements.Level_Reached, mode + 1);
             app->Store_Achivements();
+            if (!record_mission_won(services(), mode, score)) app->report_save_failure();
         }
     } else if (mode == -1) {
         if (player_1_hit) {

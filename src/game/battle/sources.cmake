@@ -9,5 +9,7 @@ target_sources(game PRIVATE
     src/game/battle/game_manager_navigation.cpp
     src/game/battle/game_manager_panels.cpp
     src/game/battle/game_manager_scoring.cpp
+    src/game/battle/owed_shots.cpp
     src/game/battle/player_color.cpp
+    src/game/battle/power_up_message.cpp
 )

@@ -1,5 +1,6 @@
 #include "game/combat/go_bullet_plasma.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,11 +11,33 @@
 #include "game/app/game_objects_allocator.hpp"
 #include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/battle/power_up_message.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
 
 namespace game {
+
+namespace {
+
+/// The part of the field every window shape shows, with a margin.
+constexpr float shown_half_width = 47.0f;
+constexpr float shown_near_z = -5.0f;
+constexpr float shown_far_z = 45.0f;
+constexpr float exit_mark_scale = 2.2f;
+
+/// Marks where a shot left the field with a large dot of its trace, drawn back to the edge of
+/// what the camera shows, so that the next shot can be corrected by it.
+void mark_exit(engine::Scene& s, const engine::ObjectTemplate& trace, engine::vec3 at) {
+    const engine::vec3 shown(std::clamp(at.x, -shown_half_width, shown_half_width), at.y,
+                             std::clamp(at.z, shown_near_z, shown_far_z));
+    engine::SceneObject& mark = s.instantiate(trace, shown, engine::vec3(0.0f));
+    mark.set_name("Exit_Mark");
+    mark.set_tag("Trace");
+    mark.set_local_scale(engine::vec3(exit_mark_scale));
+}
+
+}  // namespace
 
 namespace {
 
@@ -114,7 +137,9 @@ void GO_Bullet_Plasma::on_trigger_begin(engine::SceneObject& other) {
 
 void GO_Bullet_Plasma::on_trigger_end(engine::SceneObject& other) {
     // Leaving the field is no hit: no explosion, no sound, no change of lives or turn.
-    if (other.tag() == tags::boundary) scene().destroy(object());
+    if (other.tag() != tags::boundary) return;
+    if (Leave_Trace && Bullet_Trace) mark_exit(scene(), Bullet_Trace, object().position());
+    scene().destroy(object());
 }
 
 void GO_Bullet_Plasma::Destroy_On_Contact(engine::SceneObject& other) {
@@ -143,6 +168,7 @@ void GO_Bullet_Plasma::Collect_Power_Up(engine::SceneObject& power_up) {
     auto* playable_1 = ship_1 != nullptr ? ship_1->find<GO_Spaceship_Playable>() : nullptr;
     auto* playable_2 = ship_2 != nullptr ? ship_2->find<GO_Spaceship_Playable>() : nullptr;
     const std::string& name = power_up.name();
+    announce_power_up(s, name, Shooting_Player);
     if (name == "health") {
         if (gm != nullptr) {
             if (Shooting_Player == 2) (*gm->Lives_Remaing)[1] += 1;

@@ -8,6 +8,7 @@
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
+#include "game/combat/ai_levels.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
@@ -75,21 +76,10 @@ void GO_Spaceship_AI::on_start() {
 void GO_Spaceship_AI::on_frame() {
     GameManager* manager = Game_Manager.get();
     if (manager == nullptr || manager->Paused) return;
-    switch (std::clamp(AI_Level, 0, 6)) {
-        case 0: break;
-        case 1: AI_Random_Shot(); break;
-        case 2: AI_Aim_Shot(); break;
-        case 3: AI_Defensive_Shot(); break;
-        case 4:
-            AI_Defensive_Shot();
-            AI_Random_Shot();
-            break;
-        case 5:
-            AI_Defensive_Shot();
-            AI_Aim_Shot();
-            break;
-        default: AI_Defensive_Shot(); break;
-    }
+    const AiStrategies plan = ai_strategies(AI_Level);
+    if (plan.defensive) AI_Defensive_Shot();
+    if (plan.random) AI_Random_Shot();
+    if (plan.aimed) AI_Aim_Shot();
 }
 
 float GO_Spaceship_AI::heading() const { return object().euler().y; }

@@ -91,6 +91,7 @@ void GO_Spaceship_Playable::Update_Position() {
 
     const float sign = p.z - ship.z >= 0.0f ? 1.0f : -1.0f;
     const float heading = angle_between(engine::vec3(1.0f, 0.0f, 0.0f), d) * sign;
+    m_heading = heading;
 
     const float d0 = glm::length(Original_Position - ship);
     const float d1 = glm::length(p - ship);

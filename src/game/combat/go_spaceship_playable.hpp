@@ -35,6 +35,13 @@ public:
     void Fire(float Firing_Position_Mod, bool Change_Turn);
     void Set_Next_Fire_Time(float Time_Gap);
 
+    /// The strength as a share of the strongest shot, 0 to 1.
+    float strength_share() const { return maxFireStrength > 0.0f ? Scale / maxFireStrength : 0.0f; }
+    /// The heading aimed at last, degrees from the field's +x towards +z (−180 to 180).
+    float aimed_heading() const { return m_heading; }
+    /// Whether the held pointer is aiming the ship this frame.
+    bool aiming() const { return !First_Position; }
+
 private:
     void Update_Position();
 
@@ -48,6 +55,7 @@ private:
     float Scale = 0.0f;
     float Orginal_Scale = 0.0f;
     engine::vec3 Original_Position{1.0f, 0.0f, 0.0f};
+    float m_heading = 0.0f;
 };
 
 }  // namespace game

@@ -8,4 +8,5 @@ target_sources(game PRIVATE
     src/game/layout/scenario_file.cpp
     src/game/layout/scenario_list.cpp
     src/game/layout/scenario_records.cpp
+    src/game/layout/scenario_undo.cpp
 )

@@ -235,7 +235,9 @@ TEST_P(RealInput, ReachesTheGameThroughAWindow) {
     std::string script = "set -e\nW=$(timeout 30 " + x + " search --sync --onlyvisible --name 'Gravity Duel' | head -1)\n" +
                          "sleep 0.4\n" + x + " mousemove --window $W " + at(play) + " click 1\nsleep 0.3\n" + x +
                          " key KP_Add\nsleep 0.2\n" + x + " mousemove --window $W " + at(name) +
-                         " click 1\nsleep 0.4\n" + x + " type --delay 40 'Ana'\nsleep 0.3\n" + x + " key Escape\n";
+                         " click 1\nsleep 0.4\n" + x + " type --delay 40 'Ana'\nsleep 0.3\n" + x +
+                         // The first Escape only ends the typing in the field; the second ends the run.
+                         " key Escape\nsleep 1\n" + x + " key Escape\n";
     std::string script_file = folder.write("drive.sh", script);
     if (as_touch) setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1);
     int driver_status = -1;

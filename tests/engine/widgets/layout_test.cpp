@@ -76,7 +76,9 @@ TEST(WidgetLayout, CanvasWidthFollowsTheAspectRatio) {
         {{1280, 720}, {1220.0f, 40.0f}},
         {{1920, 1080}, {1830.0f, 60.0f}},
         {{1440, 720}, {1380.0f, 40.0f}},
-        {{1024, 768}, {1024.0f - 64.0f, 768.0f / 720.0f * 40.0f}},
+        // Narrower than the reference: its width fills the screen's, the height gets the room.
+        {{1024, 768}, {1024.0f - 60.0f * 0.8f, 40.0f * 0.8f}},
+        {{800, 600}, {800.0f - 60.0f * 0.625f, 40.0f * 0.625f}},
     };
     for (const Case& c : cases) {
         test::UiFixture ui;
@@ -149,7 +151,8 @@ TEST(WidgetLayout, CachedRectanglesFollowEveryChange) {
         {"parent scale", &item, [&] { panel.set_local_scale(vec3(0.5f)); }},
         {"new parent", &item, [&] { item.set_parent(&other, false); }},
         {"screen size", &item, [&] { screen = Screen{1920, 1080}; }},
-        {"reference height", &item, [&] { canvas.get<engine::Canvas>().reference_height = 540.0f; }},
+        {"reference height", &item, [&] { canvas.get<engine::Canvas>().reference_height = 900.0f; }},
+        {"reference width", &item, [&] { canvas.get<engine::Canvas>().reference_width = 1800.0f; }},
         {"layout added", &plain, [&] { plain.add<RectLayout>().size = vec2(7.0f, 9.0f); }},
         {"layout removed", &plain, [&] {
              plain.remove(plain.get<RectLayout>());

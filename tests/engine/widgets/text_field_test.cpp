@@ -91,10 +91,14 @@ TEST_F(TextFieldFrames, TypedTextGoesToTheFieldWithTheFocusUntilReturn) {
 
     ui.click(input);
     EXPECT_TRUE(f.focused) << "pressing the selected field again resumes editing";
-    type("!");
+    EXPECT_TRUE(f.text_selected) << "with the whole text selected";
+    type("", {"backspace"});
+    EXPECT_EQ(f.text, "") << "a backspace clears the selected text";
+    type("Rings!");
     ui.click(vec2(5.0f));
     EXPECT_FALSE(f.focused) << "pressing elsewhere takes the focus";
-    EXPECT_EQ(f.text, "Layout 2!");
+    EXPECT_FALSE(f.text_selected);
+    EXPECT_EQ(f.text, "Rings!");
     EXPECT_EQ(ended.size(), 2u);
 }
 

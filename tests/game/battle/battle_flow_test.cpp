@@ -78,9 +78,14 @@ TEST(BattleFlow, MissionWonShowsVictoryInPlayerOneColourAndStoresProgressAtOnce)
     auto stored = game.services().storage.read_text(game.data.file("Player_Achivements.json"));
     ASSERT_TRUE(stored.ok()) << "achievements not written when the mission was won";
     EXPECT_EQ(engine::parse_json(*stored)->at("Level_Reached").get<int>(), 2);
+    // The mission's best, in a file of its own beside the profile.
+    auto records = game.services().storage.read_text(game.data.file("Player_Records.json"));
+    ASSERT_TRUE(records.ok());
+    EXPECT_EQ(*records, R"({"Best_Shots":[1]})");
 
     EXPECT_EQ(game.text_at(window + "Tittle"), title("Victory"));
     EXPECT_EQ(game.text_at(window + "SubTittle"), game::localized("Mission") + " 1");
+    EXPECT_EQ(game.text_at(window + "Shots"), "Shots: 1");
     EXPECT_EQ(window_colour(game), player_colour(game, 1));
     EXPECT_EQ(game.scene().find_path(window + "Buttons/Button_2/Background")->get<engine::Image>().color,
               player_colour(game, 1));
@@ -160,8 +165,16 @@ TEST(BattleFlow, TrainingRoundAgainstAMotionlessComputerOnASavedScenario) {
     EXPECT_EQ(game.text_at(window + "SubTittle"), "");
     EXPECT_EQ(panel_label(game, 2), game::localized("Same_layout"));
     EXPECT_EQ(panel_label(game, 3), game::localized("New_layout"));
-    // Training tints the new-game panel too.
-    EXPECT_EQ(game.scene().find_path("New_Game_Menu/Ventana")->get<engine::Image>().color, player_colour(game, 1));
+    // Training tints the new-game panel too, every frame and face of it.
+    for (const char* frame : {"Ventana", "Ventana/Scenario_Selector", "Ventana/Scenario_Selector/ScenarioList"})
+        EXPECT_EQ(game.scene().find_path(std::string("New_Game_Menu/") + frame)->get<engine::Image>().color,
+                  player_colour(game, 1))
+            << frame;
+    for (const char* face : {"Ventana/Play/Background", "Ventana/Game_Selector/Field_Image",
+                             "Ventana/Scenario_Selector/Next/Background"})
+        EXPECT_EQ(game.scene().find_path(std::string("New_Game_Menu/") + face)->get<engine::Image>().color,
+                  player_colour(game, 1))
+            << face;
 
     // "New_layout" brings up the new-game panel without the difficulty cover.
     game.script("1 click " + window + "Buttons/Button_3\n");
@@ -372,6 +385,30 @@ TEST(BattleFlow, PauseFreezesEveryShotUntilResume) {
     game.step();
     EXPECT_TRUE(game.gm().Paused);
     EXPECT_TRUE(panel_shown(game));
+
+    // A second Escape resumes, as "Resume" does.
+    game.script("1 key escape\n");
+    game.step(2);
+    EXPECT_FALSE(panel_shown(game));
+    EXPECT_FALSE(game.gm().Paused);
+    game.script("1 key escape\n");
+    game.step(2);
+    EXPECT_TRUE(panel_shown(game));
+    EXPECT_TRUE(game.gm().Paused);
+}
+
+TEST(BattleFlow, EscapeLeavesTheEndOfMatchPanelUp) {
+    BattleGame game;
+    game.open({.level = 7});
+    fire_and_wait_for_panel(game, 1, 180.0f, 0.5f);
+    ASSERT_TRUE(panel_shown(game));
+    for (int press = 0; press < 2; ++press) {
+        game.script("1 key escape\n");
+        game.step(2);
+        EXPECT_TRUE(panel_shown(game));
+        EXPECT_TRUE(game.gm().Paused);
+        EXPECT_EQ(game.text_at(window + "Tittle"), title("Defeat"));
+    }
 }
 
 TEST(BattleFlow, GoingToTheBackgroundPausesTheBattleOnceAndTheResultPanelStays) {

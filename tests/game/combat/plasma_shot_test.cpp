@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/physics/rigid_body.hpp"
+#include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
@@ -184,6 +185,23 @@ TEST(PlasmaShot, PowerUpsGiveTheirBonusToTheRightShip) {
         // A fourth life shows as a fourth icon.
         EXPECT_EQ(game.scene().find_by_name("Lives_Counter_1")->children().size(), static_cast<std::size_t>(c.lives_1));
         EXPECT_EQ(game.scene().find_by_name("Lives_Counter_2")->children().size(), static_cast<std::size_t>(c.lives_2));
+        // A message in the taker's colour says what it gave; the shots still owed show by the lives.
+        engine::SceneObject* notice = game.scene().find_by_name("Notice");
+        ASSERT_NE(notice, nullptr);
+        const std::string said = notice->get<engine::Text>().text;
+        EXPECT_EQ(said, std::string(c.power_up) == "health" ? "Extra life"
+                        : std::string(c.power_up) == "Bullet" ? "Double shot \u00D7 3" : "No trace for the opponent \u00D7 3");
+        // The taker's life icons wear the taker's colour.
+        const std::string row = "Lives_Counter_" + std::to_string(c.shooter);
+        EXPECT_EQ(notice->get<engine::Text>().color, game.scene().find_by_name(row)->children().front()->get<engine::Image>().color);
+        game.step();
+        for (int player = 1; player <= 2; ++player) {
+            const int doubles = player == 1 ? c.double_1 : c.double_2;
+            const int traceless = player == 1 ? c.no_trace_1 : c.no_trace_2;
+            std::string expected = doubles > 0 ? "Double \u00D7" + std::to_string(doubles) : "";
+            if (traceless > 0) expected += "No trace \u00D7" + std::to_string(traceless);
+            EXPECT_EQ(game.text_at("Canvas/Owed_Shots_" + std::to_string(player)), expected) << "player " << player;
+        }
     }
 }
 
@@ -225,6 +243,47 @@ TEST(PlasmaShot, AShotOnAPlanetExplodesAndThePlanetStays) {
     // The explosion removes itself.
     game.step(90);
     EXPECT_EQ(game.scene().find_by_name("Explosion"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The path stays on the field long after the shot, to aim the next one by; where the shot left
+// the field is marked on the edge of what the screen shows.
+TEST(PlasmaShot, ATraceOutlastsThirtySecondsAndMarksWhereTheShotLeftTheField) {
+    struct Case {
+        bool leave_trace;
+        std::size_t marks;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+        BattleGame game;
+        game.save_scenarios({{}});
+        game.open({.level = -1, .ai_level = 0, .custom_scenario = 0});
+        if (!c.leave_trace) game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1;
+        game.wait_until_ready(1);
+        // Up and out through the top edge of the field.
+        game.aim_and_fire(1, 90.0f, 6.0f);
+        game.run_until([&] { return game.shots_in_flight() == 0; }, 600);
+        ASSERT_EQ(game.shots_in_flight(), 0u);
+        std::vector<engine::SceneObject*> marks;
+        for (engine::SceneObject* dot : game.tagged("Trace"))
+            if (dot->name() == "Exit_Mark") marks.push_back(dot);
+        ASSERT_EQ(marks.size(), c.marks) << "leave trace " << c.leave_trace;
+        if (!c.leave_trace) {
+            EXPECT_TRUE(game.tagged("Trace").empty());
+            continue;
+        }
+        const engine::vec3 exit = marks.front()->position();
+        EXPECT_NEAR(exit.x, -35.0f, 1.0f);
+        EXPECT_LE(exit.z, 45.0f) << "on the screen";
+        EXPECT_GT(exit.z, 40.0f) << "at the edge the shot left by";
+        const std::size_t dots = game.tagged("Trace").size();
+        game.step(29 * 60);
+        EXPECT_EQ(game.tagged("Trace").size(), dots) << "29 s on, every dot is still there";
+        game.step(2 * 60);
+        EXPECT_TRUE(game.tagged("Trace").empty()) << "31 s on, the trace has gone";
+    }
 }
 
 }  // namespace

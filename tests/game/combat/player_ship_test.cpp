@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "engine/render/text_mesh.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
+#include "game/combat/go_spaceship_playable.hpp"
 #include "support/battle_game.hpp"
 
 namespace {
@@ -155,6 +157,50 @@ TEST(PlayerShip, TheShipIgnoresThePointerWhilePaused) {
     game.step(3);
     EXPECT_EQ(scale_of(game), 0.0f);
     EXPECT_EQ((*game.gm().Fired_Shots)[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string readout_text(BattleGame& game) {
+    return game.ship(1)->find_child("Aim_Readout")->get<engine::TextMesh>().text;
+}
+
+TEST(PlayerShip, WhileAimingTheReadoutGivesStrengthAsPercentOfFullAndTheHeading) {
+    BattleGame game;
+    open_empty(game);
+    EXPECT_EQ(readout_text(game), "");
+    // From (-35, 21): pressed 8 units out at 45 degrees, then dragged 18 units further.
+    const float c = std::cos(0.785398163f);
+    game.script("1 field-down " + point(-35 + 8 * c, 21 + 8 * c) + "\n2 field-move " + point(-35 + 26 * c, 21 + 26 * c) + "\n");
+    game.step(2);
+    const float share = scale_of(game) / game.ship(1)->get<game::GO_Spaceship_Playable>().maxFireStrength;
+    ASSERT_GT(share, 0.3f);
+    EXPECT_EQ(readout_text(game), std::to_string(std::lround(share * 100.0f)) + "%  45\u00B0");
+    // Beside the ship, on the field.
+    const engine::vec3 at = game.ship(1)->find_child("Aim_Readout")->position() - game.ship(1)->position();
+    EXPECT_LT(glm::length(engine::vec3(at.x, 0.0f, at.z)), 10.0f);
+    // Released, it fires and the readout goes.
+    game.script("1 field-up " + point(-35 + 26 * c, 21 + 26 * c) + "\n");
+    game.step();
+    EXPECT_EQ(readout_text(game), "");
+}
+
+TEST(PlayerShip, AMarkShowsWhereTheGaugeEndsAtFullStrength) {
+    BattleGame game;
+    open_empty(game);
+    engine::SceneObject* mark = game.ship(1)->find_child("Aura/Full_Strength");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->active_in_hierarchy());
+    // Aimed at full strength, the gauge's far end lies on the mark.
+    const float full = game.ship(1)->get<game::GO_Spaceship_Playable>().maxFireStrength;
+    game.script("1 field-down " + point(-27, 21) + "\n2 field-move " + point(20, 21) + "\n");
+    game.step(2);
+    ASSERT_FLOAT_EQ(scale_of(game), full);
+    engine::SceneObject* arc = game.ship(1)->find_child("Firing Arc");
+    const float far_end = arc->local_position().y - 0.5f * arc->local_scale().y;
+    EXPECT_NEAR(mark->local_position().y, far_end, 1e-4f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The missions menu's locks and the tutorial's four panels, from the main menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/widgets/widgets.hpp"
 #include "game/menus/menu_game.hpp"
 #include "game/ui/tutorial.hpp"
@@ -28,8 +30,13 @@ TEST(MissionsMenu, FirstRunLabelsAllAndLocksAllButTheFirst) {
         EXPECT_EQ(locked(game, n), n > 1) << n;
     }
     // A locked mission does not open; the open one does.
-    game.click(mission(2));
+    game.click(mission(5));
     EXPECT_EQ(game.scene().active_name(), "Menu - Main");
+    // It says what unlocks it.
+    engine::SceneObject* notice = game.scene().find_by_name("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->active_self());
+    EXPECT_EQ(notice->get<engine::Text>().text, "Win mission 4 to unlock it");
     // Shown again, the menu does not stack a second lock on a button.
     game.click("Canvas/Missions_Menu/Ventana/Back");
     game.click("Canvas/Main/Buttons/Missions");
@@ -133,6 +140,33 @@ TEST_F(TutorialSteps, EachPanelShowsItsTextsFromTheTextTable) {
     }
     EXPECT_EQ(game.text_at("Tutorial_Canvas/Step_4/Text"),
               "Hit the enemy ship to win the mission.\nThe fewer shots you need, the better.");
+}
+
+}  // namespace
+
+namespace {
+
+// The best of each mission won, fewest shots, from its own file; a damaged file is kept aside.
+TEST(MissionsMenu, ShowsTheFewestShotsOfEachMissionWon) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> best;  // missions 1 to 3
+        bool kept_aside;
+    };
+    const Case cases[] = {
+        {R"({"Best_Shots":[3,0,7]})", {"Best: 3", "", "Best: 7"}, false},
+        {R"({"Best_Shots":[2,"x",-4]})", {"Best: 2", "", ""}, false},
+        {"{not json", {"", "", ""}, true},
+    };
+    for (const Case& c : cases) {
+        MenuGame game;
+        game.data.write("Player_Records.json", c.file);
+        game.start();
+        game.app().Achivements.Level_Reached = 4;
+        game.click("Canvas/Main/Buttons/Missions");
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(game.text_at(mission(n) + "/Best"), c.best[static_cast<std::size_t>(n - 1)]) << c.file;
+        EXPECT_EQ(std::filesystem::exists(game.data.file("Player_Records.json")), !c.kept_aside) << c.file;
+    }
 }
 
 }  // namespace

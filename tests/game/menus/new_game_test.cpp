@@ -43,6 +43,31 @@ TEST(NewGame, TrainingAtLevelThreeInTheDarkOnASavedScenarioFromClicks) {
     EXPECT_EQ(game.scene().count_with_tag("Obstacle_Planet"), 2u);
 }
 
+// Under the difficulty, what each level does, in words, in both languages.
+TEST(NewGame, TheDifficultySaysWhatEachLevelDoes) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> words;  // levels 0 to 5
+    };
+    const Case cases[] = {
+        {"en",
+         {"Target: never fires", "Fires at random", "Aims: corrects each shot", "Defends: answers your shots",
+          "Defends: answers your shots + Fires at random", "Defends: answers your shots + Aims: corrects each shot"}},
+        {"es",
+         {"Blanco: nunca dispara", "Dispara al azar", "Apunta: corrige cada disparo", "Defiende: responde a tus disparos",
+          "Defiende: responde a tus disparos + Dispara al azar", "Defiende: responde a tus disparos + Apunta: corrige cada disparo"}},
+    };
+    for (const Case& c : cases) {
+        MenuGame game(c.language);
+        game.start();
+        game.click("Canvas/Main/Buttons/Training");
+        for (std::size_t level = 0; level < c.words.size(); ++level) {
+            EXPECT_EQ(game.text_at(training + "Difficulty_Selector/Description"), c.words[level]) << c.language << " " << level;
+            game.click(training + "Difficulty_Selector/R_Button");
+        }
+    }
+}
+
 TEST(NewGame, CustomWithNothingSavedHidesTheListAndPlaysARandomLayout) {
     MenuGame game;
     game.start();

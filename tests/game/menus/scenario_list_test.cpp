@@ -152,16 +152,90 @@ TEST(Creator, ThreePlanetsRenamedAndSavedThenCopiedAndRemovedInTheList) {
                                                        "Remove scenario"}));
 }
 
-TEST(Creator, BackLeavesUnsavedChangesAndReturnsToTheList) {
-    MenuGame game;
+/// The saved scenario "Kept" (two planets) open in the editor.
+void open_kept_in_editor(MenuGame& game) {
     game.save_scenarios({"Kept"}, 2);
     open_list(game);
     game.click(list + "Scenario_1/Edit");
+}
+
+TEST(Creator, BackWithUnsavedChangesAsksFirstAndYesLeavesThemUnsaved) {
+    MenuGame game;
+    open_kept_in_editor(game);
     game.click("GUI Objects/Add_Planet");
     game.click("GUI Objects/Back");
+    ASSERT_EQ(game.scene().active_name(), "Level - Creator");
+    ASSERT_TRUE(game.shown("GUI Objects/Discard_Dialog"));
+    EXPECT_EQ(game.text_at("GUI Objects/Discard_Dialog/Ventana/Question"), "Discard changes?");
+    // "No" stays with the edits; Escape on the question answers it "No" too.
+    game.click("GUI Objects/Discard_Dialog/Ventana/No");
+    EXPECT_FALSE(game.shown("GUI Objects/Discard_Dialog"));
+    EXPECT_EQ(game.scene().find_all_by_tag("Obstacle_Planet").size(), 3u);
+    game.click("GUI Objects/Back");
+    game.script("1 key escape\n");
+    game.step(2);
+    EXPECT_FALSE(game.shown("GUI Objects/Discard_Dialog"));
+    EXPECT_EQ(game.scene().active_name(), "Level - Creator");
+
+    game.click("GUI Objects/Back");
+    game.click("GUI Objects/Discard_Dialog/Ventana/Yes");
     game.step();
     EXPECT_EQ(game.saved_scenarios()[0]["planets"].size(), 2u);
     EXPECT_TRUE(game.shown("Canvas/Creator_Menu"));
+}
+
+TEST(Creator, BackWithNothingChangedLeavesAtOnce) {
+    MenuGame game;
+    open_kept_in_editor(game);
+    game.click("GUI Objects/Back");
+    game.step();
+    EXPECT_TRUE(game.shown("Canvas/Creator_Menu"));
+}
+
+TEST(Creator, EscapeWhileTypingTheNameOnlyEndsTheTyping) {
+    MenuGame game;
+    open_kept_in_editor(game);
+    // A click on the field selects its text: what is typed replaces the name.
+    game.click("GUI Objects/Name/InputField");
+    auto& field = game.scene().find_path("GUI Objects/Name/InputField")->get<engine::TextField>();
+    ASSERT_TRUE(field.focused);
+    EXPECT_TRUE(field.text_selected);
+    game.script("1 text Rings\n");
+    game.step(2);
+    EXPECT_EQ(field.text, "Rings");
+    game.script("1 key escape\n");
+    game.step(2);
+    EXPECT_FALSE(field.focused);
+    EXPECT_EQ(game.scene().active_name(), "Level - Creator");
+    EXPECT_EQ(field.text, "Rings");
+    // The edit is still there to be saved.
+    game.click("GUI Objects/Save");
+    EXPECT_EQ(game.saved_scenarios()[0]["name"], "Rings");
+}
+
+TEST(Creator, ARemovedScenarioCanBePutBackInItsPlaceForFiveSeconds) {
+    for (const bool undo : {true, false}) {
+        MenuGame game;
+        game.save_scenarios({"First", "Second", "Third"}, 1);
+        open_list(game);
+        const engine::Json before = game.saved_scenarios();
+        game.click(list + "Remove_2");
+        ASSERT_EQ(game.saved_scenarios().size(), 2u) << "removed at once";
+        const std::string offer = "Canvas/Creator_Menu/Ventana/Undo_Removal";
+        ASSERT_TRUE(game.shown(offer));
+        EXPECT_EQ(game.text_at(offer + "/Background/Label"), "Scenario removed \u2014 Undo");
+        if (undo) {
+            game.step(4 * 60);
+            game.click(offer);
+            EXPECT_EQ(game.saved_scenarios(), before);
+            EXPECT_EQ(game.text_at(list + "Scenario_2/Background/Label"), "Second");
+            EXPECT_FALSE(game.shown(offer));
+        } else {
+            game.step(5 * 60 + 10);
+            EXPECT_FALSE(game.shown(offer));
+            EXPECT_EQ(game.saved_scenarios().size(), 2u);
+        }
+    }
 }
 
 }  // namespace
