@@ -155,7 +155,7 @@ void GameManager::Update_End_Game_Menu(engine::SceneObject& destroyed_ship) {
         } else if (app != nullptr && !replay::watching(scene())) {
             app->Achivements.Level_Reached = std::max(app->Achivements.Level_Reached, mode + 1);
             app->Store_Achivements();
-            if (!record_mission_won(services(), mode, score)) app->report_save_failure();
+            if (!record_mission_won(services(), mode, score)) app->report_save_failure(PlayerRecords::file);
         }
     } else if (mode == -1) {
         if (player_1_hit) {
