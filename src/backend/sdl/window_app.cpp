@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "backend/sdl/renderer.hpp"
 #include "backend/sdl/screenshot.hpp"
 #include "backend/sdl/sdl_device_services.hpp"
+#include "backend/sdl/web_page.hpp"
 #include "backend/sdl/window_memory.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
@@ -30,7 +32,7 @@ int fail(const std::string& message) {
 }
 
 GlDialect requested_dialect() {
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     return GlDialect::es_300;
 #else
     const char* gles = std::getenv("GD_GLES");
@@ -66,8 +68,9 @@ public:
         : m_engine(engine), m_window(window), m_renderer(renderer), m_device(device), m_driver(driver),
           m_remember(remember) {}
 
-    /// Runs frames until the driver says the run ends.
-    void run();
+    /// Runs frames until the driver says the run ends, then `finish`. In the browser the frames
+    /// are the page's animation frames: this returns at once and `finish` runs from the last.
+    void run(std::function<void()> finish);
     /// Draws the current state once more and writes it to `path`.
     engine::Status screenshot(const std::string& path);
     /// Keeps the window's size and full-screen state for the next run, unless this run's size
@@ -75,6 +78,8 @@ public:
     void remember_window();
 
 private:
+    /// Runs the logic frames now due and draws; true when the run has ended.
+    bool frame();
     void pump_events();
     void draw();
     void follow_text_field();
@@ -93,6 +98,7 @@ private:
     FramePacer m_pacer;
     Uint64 m_frequency = SDL_GetPerformanceFrequency();
     Uint64 m_start = SDL_GetPerformanceCounter();
+    Uint64 m_last = m_start;
     bool m_text_input = false;
     bool m_remember = false;
     bool m_cursor_hidden = false;
@@ -180,34 +186,39 @@ void WindowLoop::draw() {
     m_renderer.draw(m_engine.scene(), m_engine.services().screen, real_seconds());
 }
 
-void WindowLoop::run() {
+bool WindowLoop::frame() {
     engine::Input& input = m_engine.services().input;
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (;;) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        int due = m_pacer.advance(static_cast<double>(now - last) / static_cast<double>(m_frequency));
-        last = now;
-        if (due == 0) {
-            // Vsync paces the loop where it works; where it does not (a virtual display), sleep.
-            auto ms = static_cast<Uint32>(m_pacer.until_next() * 1000.0);
-            SDL_Delay(ms > 1 ? ms - 1 : 1);
-            continue;
-        }
-        for (int i = 0; i < due; ++i) {
-            input.begin_frame();
-            pump_events();
-            update_sizes();
-            follow_controller();
-            m_driver.feed_scripted_input();
-            m_engine.step();
-            if (m_driver.after_step()) return;
-        }
-        if ((SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) == 0) {
-            draw();
-            follow_text_field();
-            m_window.swap();
-        }
+    Uint64 now = SDL_GetPerformanceCounter();
+    int due = m_pacer.advance(static_cast<double>(now - m_last) / static_cast<double>(m_frequency));
+    m_last = now;
+    if (due == 0) {
+#ifndef __EMSCRIPTEN__
+        // Vsync paces the loop where it works; where it does not (a virtual display), sleep.
+        // The browser calls again at its next display frame, and must never be kept waiting.
+        auto ms = static_cast<Uint32>(m_pacer.until_next() * 1000.0);
+        SDL_Delay(ms > 1 ? ms - 1 : 1);
+#endif
+        return false;
     }
+    for (int i = 0; i < due; ++i) {
+        input.begin_frame();
+        pump_events();
+        update_sizes();
+        follow_controller();
+        m_driver.feed_scripted_input();
+        m_engine.step();
+        if (m_driver.after_step()) return true;
+    }
+    if ((SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) == 0) {
+        draw();
+        follow_text_field();
+        m_window.swap();
+    }
+    return false;
+}
+
+void WindowLoop::run(std::function<void()> finish) {
+    run_page_frames([this] { return frame(); }, std::move(finish));
 }
 
 engine::Status WindowLoop::screenshot(const std::string& path) {
@@ -217,6 +228,17 @@ engine::Status WindowLoop::screenshot(const std::string& path) {
     m_window.swap();
     return written;
 }
+
+/// Everything a run holds, on the heap: in the browser the frames go on after run_window has
+/// handed over to the page, when its stack frame is no longer its own.
+struct WindowRun {
+    SdlSession sdl;
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::optional<engine::Driver> driver;
+    std::optional<WindowLoop> loop;
+    int status = 0;
+};
 
 }  // namespace
 
@@ -232,8 +254,8 @@ bool shows_nothing(const char* driver) {
 }  // namespace
 
 int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
-    SdlSession sdl;
-    if (!sdl.ok())
+    auto run = std::make_unique<WindowRun>();
+    if (!run->sdl.ok())
         return fail(std::string("cannot start SDL (") + SDL_GetError() +
                     "); is there a display? Run with --headless to play without a window");
     if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
@@ -244,6 +266,7 @@ int run_window(engine::Engine& engine, const engine::Options& options, const std
         services.storage.set_data_folder(options.data_dir);
     else if (std::string folder = SdlDeviceServices::preference_folder(); !folder.empty())
         services.storage.set_data_folder(folder);
+    keep_saves(services.storage);
     WindowSettings settings;
     const bool size_given = options.screen.has_value() || options.fullscreen;
     if (options.screen) {
@@ -260,9 +283,11 @@ int run_window(engine::Engine& engine, const engine::Options& options, const std
     settings.dialect = requested_dialect();
     auto window = GlWindow::open(settings);
     if (!window) return fail(window.error());
-    services.log.info("window: " + (*window)->description());
+    run->window = std::move(*window);
+    services.log.info("window: " + run->window->description());
     auto renderer = Renderer::create(settings.dialect, services.log);
     if (!renderer) return fail(renderer.error());
+    run->renderer = std::move(*renderer);
 
     auto device = std::make_unique<SdlDeviceServices>(services.log);
     SdlDeviceServices& device_ref = *device;
@@ -270,29 +295,30 @@ int run_window(engine::Engine& engine, const engine::Options& options, const std
     services.device = std::move(device);
     services.audio = std::make_unique<MixerAudioDevice>(services.log);
 
-    int status = 0;
-    {
-        engine::Driver driver(engine, options);
-        WindowLoop loop(engine, **window, **renderer, device_ref, driver, !size_given);
-        if (engine::Status started = driver.start(first_scene); !started) {
-            status = fail(started.error());
-        } else {
-            loop.run();
-            loop.remember_window();
+    engine::Driver& driver = run->driver.emplace(engine, options);
+    WindowLoop& loop = run->loop.emplace(engine, *run->window, *run->renderer, device_ref, driver, !size_given);
+    if (engine::Status started = driver.start(first_scene); !started) {
+        run->status = fail(started.error());
+    } else {
+        loop.run([held = run.get(), &options, &services] {
+            held->loop->remember_window();
             if (!options.screenshot_file.empty())
-                if (engine::Status shot = loop.screenshot(options.screenshot_file); !shot) {
+                if (engine::Status shot = held->loop->screenshot(options.screenshot_file); !shot) {
                     std::fprintf(stderr, "gravity-duel: %s\n", shot.error().c_str());
                     services.log.error(shot.error());
-                    status = 1;
+                    held->status = 1;
                 }
-            driver.finish();
-            if (status == 0) status = driver.exit_status();
-        }
+            held->driver->finish();
+            if (held->status == 0) held->status = held->driver->exit_status();
+            page_run_ended(held->status);
+        });
     }
+    run->loop.reset();
+    run->driver.reset();
     // The mixer and SDL go with this function; the engine may outlive it.
     services.audio = std::make_unique<engine::RecordingAudioDevice>();
     services.device = std::make_unique<engine::HeadlessDevice>();
-    return status;
+    return run->status;
 }
 
 }  // namespace backend::sdl

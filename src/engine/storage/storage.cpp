@@ -131,6 +131,7 @@ Status Storage::write_text(const std::string& path, const std::string& text) con
         ::fsync(dir);
         ::close(dir);
     }
+    saved();
     return success();
 }
 
@@ -165,6 +166,7 @@ Result<std::string> Storage::keep_aside(const std::string& path) const {
             fs::rename(path, target, ec);
         }
         if (ec) return failure("cannot keep " + path + " aside: " + ec.message());
+        saved();
         return target;
     }
     return failure("cannot keep " + path + " aside: too many earlier copies");

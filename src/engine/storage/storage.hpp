@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ public:
     /// "<path>.corrupt-<n>" with the first free n. Returns the new path.
     Result<std::string> keep_aside(const std::string& path) const;
 
+    /// `saved` runs after every write_text and keep_aside that succeeded, for a platform whose
+    /// folder must be copied to lasting storage after each change (the browser's IndexedDB).
+    /// Copies of this Storage made later keep it; empty (the default) does nothing.
+    void set_on_saved(std::function<void()> saved) { m_on_saved = std::move(saved); }
+
     /// Tests only: from now on every step asks `faults` whether it fails (see StorageFaults).
     /// Copies of this Storage share them; null (the default) turns injection off.
     void set_faults(std::shared_ptr<StorageFaults> faults) { m_faults = std::move(faults); }
@@ -40,8 +46,13 @@ private:
     StorageFaults::Verdict injected(StorageStep step, const std::string& path) const;
     int injected_error(StorageStep step, const std::string& path) const;
 
+    void saved() const {
+        if (m_on_saved) m_on_saved();
+    }
+
     std::string m_folder;
     std::shared_ptr<StorageFaults> m_faults;
+    std::function<void()> m_on_saved;
 };
 
 }  // namespace engine
