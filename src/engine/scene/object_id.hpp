@@ -22,6 +22,8 @@ struct ObjectId {
 template <>
 struct std::hash<engine::ObjectId> {
     std::size_t operator()(const engine::ObjectId& id) const noexcept {
-        return (static_cast<std::size_t>(id.generation) << 32) ^ id.index;
+        // Both halves in 64 bits first: where size_t has 32 (WebAssembly), a shift of a size_t by
+        // 32 is undefined, and a hash that is not the same on every call loses map entries.
+        return std::hash<std::uint64_t>{}((std::uint64_t{id.generation} << 32) | id.index);
     }
 };
