@@ -53,9 +53,14 @@ void LocalAnalyticsClient::check_dependencies(std::function<void(DependencyStatu
     DependencyStatus status = !m_enabled        ? dependency_status::unavailable_disabled()
                               : m_path.empty() ? dependency_status::unavailable_missing()
                                                : dependency_status::available();
+#ifdef __EMSCRIPTEN__
+    // No threads in the page: the check completes at once, which its callers allow for.
+    if (on_done) on_done(status);
+#else
     m_check = std::thread([status, done = std::move(on_done)] {
         if (done) done(status);
     });
+#endif
 }
 
 void LocalAnalyticsClient::log_event(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {

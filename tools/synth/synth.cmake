@@ -1,5 +1,7 @@
 # gd-synth: the host tool that synthesises the game's sounds at build time, and the generated
 # resource table that embeds them (engine::embedded_sounds, in the `resources` library).
+# In the browser build cmake/web makes it for this machine instead.
+if(NOT CMAKE_CROSSCOMPILING)
 add_executable(gd-synth
     ${CMAKE_SOURCE_DIR}/tools/synth/effects.cpp
     ${CMAKE_SOURCE_DIR}/tools/synth/embed_writer.cpp
@@ -18,6 +20,7 @@ gd_apply_warnings(gd-synth)
 # Optimised in every build type, so that debug builds synthesise in a moment too.
 if(NOT MSVC)
     target_compile_options(gd-synth PRIVATE -O2)
+endif()
 endif()
 
 set(GD_SOUND_DIR "${CMAKE_BINARY_DIR}/generated/sounds")

@@ -1,8 +1,12 @@
 #pragma once
 
 // The one include of OpenGL for the backend: epoxy loads every entry point, so no loader of our
-// own and no GL header anywhere else.
+// own and no GL header anywhere else. In the browser the context is WebGL 2, which is GLES 3.0.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <string_view>
 

@@ -121,11 +121,16 @@ void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
             for (const auto& slot : group.material->textures) wait_for(slot.second);
     // One is painted where it is uploaded.
     if (waiting.size() < 2) return;
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: the browser would need cross-origin isolation for them.
+    for (engine::Texture* texture : waiting) texture->ensure_painted();
+#else
     std::vector<std::future<void>> helpers;
     for (std::size_t i = 1; i < waiting.size(); ++i)
         helpers.push_back(std::async(std::launch::async, [texture = waiting[i]] { texture->ensure_painted(); }));
     waiting.front()->ensure_painted();
     for (std::future<void>& helper : helpers) helper.get();
+#endif
 }
 
 void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {

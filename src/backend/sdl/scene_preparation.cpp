@@ -44,8 +44,13 @@ void ScenePreparation::begin(engine::Scene& scene) {
     join();
     m_prepared_load = scene.loads();
     m_waiting = unpainted_textures(scene);
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: its textures are painted here, before its first frame is shown.
+    for (const engine::TexturePtr& texture : m_waiting) texture->ensure_painted();
+#else
     for (const engine::TexturePtr& texture : m_waiting)
         m_painting.push_back(std::async(std::launch::async, [texture] { texture->ensure_painted(); }));
+#endif
 }
 
 bool ScenePreparation::ready(engine::Scene& scene) {

@@ -1,10 +1,21 @@
 # The SDL window backend: the only code that touches SDL2, OpenGL, SDL_mixer and SDL_ttf. A
 # static library, so that window tests link the same code as the game.
-find_package(SDL2 CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
-find_package(SDL2_ttf CONFIG REQUIRED)
-pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
-pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# In the browser (cmake/web) the libraries are ours, built for it, WebGL 2 needs no loader and the
+# fonts come with the page.
+if(EMSCRIPTEN)
+    set(GD_BACKEND_PLATFORM_SOURCES src/backend/sdl/font_files_web.cpp)
+    set(GD_BACKEND_GL_LIBRARY "")
+    set(GD_BACKEND_FONT_LIBRARY "")
+else()
+    find_package(SDL2 CONFIG REQUIRED)
+    find_package(SDL2_mixer CONFIG REQUIRED)
+    find_package(SDL2_ttf CONFIG REQUIRED)
+    pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+    pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+    set(GD_BACKEND_PLATFORM_SOURCES src/backend/sdl/font_files.cpp)
+    set(GD_BACKEND_GL_LIBRARY PkgConfig::EPOXY)
+    set(GD_BACKEND_FONT_LIBRARY PkgConfig::FONTCONFIG)
+endif()
 
 add_library(sdl_backend STATIC)
 target_sources(sdl_backend PRIVATE
@@ -30,12 +41,14 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/shader_program.cpp
     src/backend/sdl/text_cache.cpp
     src/backend/sdl/text_rasterizer.cpp
+    src/backend/sdl/web_page.cpp
     src/backend/sdl/window_app.cpp
     src/backend/sdl/window_memory.cpp
+    ${GD_BACKEND_PLATFORM_SOURCES}
 )
 target_link_libraries(sdl_backend
-    PUBLIC engine SDL2::SDL2 PkgConfig::EPOXY
-    PRIVATE SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf PkgConfig::FONTCONFIG PkgConfig::STB)
+    PUBLIC engine SDL2::SDL2 ${GD_BACKEND_GL_LIBRARY}
+    PRIVATE SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf ${GD_BACKEND_FONT_LIBRARY} PkgConfig::STB)
 gd_apply_warnings(sdl_backend)
 
 target_link_libraries(gravity-duel PRIVATE sdl_backend)

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "backend/sdl/font_files.hpp"
 #include "engine/core/log.hpp"
 
 namespace backend::sdl {
@@ -23,39 +23,19 @@ constexpr std::size_t max_open_fonts = 48;
 
 }  // namespace
 
-std::string TextRasterizer::find_font(const char* pattern_text) {
-    std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
-    if (pattern == nullptr) return {};
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    if (match != nullptr) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr)
-            path = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return path;
-}
-
 TextRasterizer::TextRasterizer(engine::Log& log) : m_log(log) {
     if (TTF_Init() != 0) {
         m_log.error(std::string("text: SDL_ttf does not start (") + TTF_GetError() + "); texts are not drawn");
         return;
     }
     m_ttf_ready = true;
-    // Fontconfig is needed only to find the files; its configuration goes once they are known.
-    FcInit();
-    std::string regular = find_font("DejaVu Sans");
-    std::string bold = find_font("DejaVu Sans:bold");
-    FcFini();
-    if (regular.empty()) {
-        m_log.error("text: fontconfig finds no sans font; install fonts-dejavu-core. Texts are not drawn");
+    FontFiles files = find_font_files();
+    if (files.regular.empty()) {
+        m_log.error("text: " + files.missing_hint + ". Texts are not drawn");
         return;
     }
+    const std::string& regular = files.regular;
+    const std::string& bold = files.bold;
     TTF_Font* probe = TTF_OpenFont(regular.c_str(), reference_points);
     if (probe == nullptr) {
         m_log.error("text: cannot open the font " + regular + " (" + TTF_GetError() + "); texts are not drawn");

@@ -45,10 +45,6 @@ public:
     /// Width in pixels of one line of text.
     int measure(std::string_view utf8, int line_height, bool bold);
 
-    /// The font file fontconfig matches for a pattern ("DejaVu Sans:bold"); empty when none.
-    /// Loads fontconfig's configuration if it is not loaded.
-    static std::string find_font(const char* pattern);
-
     /// Largest image side render() produces.
     static constexpr int max_image_side = 8192;
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "backend/sdl/scene_preparation.hpp"
 #include "backend/sdl/screenshot.hpp"
 #include "backend/sdl/sdl_device_services.hpp"
+#include "backend/sdl/web_page.hpp"
 #include "backend/sdl/window_memory.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
@@ -34,7 +36,7 @@ int fail(const std::string& message) {
 }
 
 GlDialect requested_dialect() {
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     return GlDialect::es_300;
 #else
     const char* gles = std::getenv("GD_GLES");
@@ -70,8 +72,9 @@ public:
         : m_engine(engine), m_window(window), m_renderer(renderer), m_device(device), m_driver(driver),
           m_remember(remember) {}
 
-    /// Runs frames until the driver says the run ends.
-    void run();
+    /// Runs frames until the driver says the run ends, then `finish`. In the browser the frames
+    /// are the page's animation frames: this returns at once and `finish` runs from the last.
+    void run(std::function<void()> finish);
     /// Draws the current state once more and writes it to `path`.
     engine::Status screenshot(const std::string& path);
     /// Keeps the window's size and full-screen state for the next run, unless this run's size
@@ -81,6 +84,8 @@ public:
     void log_frame_costs();
 
 private:
+    /// Runs the logic frames now due and draws; true when the run has ended.
+    bool frame();
     void pump_events();
     void follow_window(const SDL_Event& event);
     void draw();
@@ -104,6 +109,7 @@ private:
     double m_longest_later_frame_ms = 0.0;
     Uint64 m_frequency = SDL_GetPerformanceFrequency();
     Uint64 m_start = SDL_GetPerformanceCounter();
+    Uint64 m_last = m_start;
     bool m_text_input = false;
     bool m_remember = false;
     bool m_cursor_hidden = false;
@@ -227,51 +233,58 @@ void WindowLoop::draw() {
     }
 }
 
-void WindowLoop::run() {
+bool WindowLoop::frame() {
     engine::Input& input = m_engine.services().input;
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (;;) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (m_preparation.holds_back(m_engine.scene())) {
-            // The game stands still while its new scene's first frame is made ready: the
-            // player sees that frame and the ones after it, none run unseen.
-            SDL_PumpEvents();
-            SDL_Delay(1);
-            last = now;
-            continue;
-        }
-        int due = m_pacer.advance(static_cast<double>(now - last) / static_cast<double>(m_frequency));
-        last = now;
-        if (due == 0) {
-            // Vsync paces the loop where it works; where it does not (a virtual display), sleep.
-            auto ms = static_cast<Uint32>(m_pacer.until_next() * 1000.0);
-            SDL_Delay(ms > 1 ? ms - 1 : 1);
-            continue;
-        }
-        for (int i = 0; i < due; ++i) {
-            input.begin_frame();
-            pump_events();
-            update_sizes();
-            follow_controller();
-            m_driver.feed_scripted_input();
-            const int frames = m_driver.frames_this_tick();
-            for (int k = 0; k < frames; ++k) {
-                // The frames a tick adds past its first have no live events of their own.
-                if (k > 0) {
-                    input.begin_frame();
-                    m_driver.feed_scripted_input();
-                }
-                m_engine.step();
-                if (m_driver.after_step()) return;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (m_preparation.holds_back(m_engine.scene())) {
+        // The game stands still while its new scene's first frame is made ready: the player
+        // sees that frame and the ones after it, none run unseen.
+        SDL_PumpEvents();
+#ifndef __EMSCRIPTEN__
+        SDL_Delay(1);
+#endif
+        m_last = now;
+        return false;
+    }
+    int due = m_pacer.advance(static_cast<double>(now - m_last) / static_cast<double>(m_frequency));
+    m_last = now;
+    if (due == 0) {
+#ifndef __EMSCRIPTEN__
+        // Vsync paces the loop where it works; where it does not (a virtual display), sleep.
+        // The browser calls again at its next display frame, and must never be kept waiting.
+        auto ms = static_cast<Uint32>(m_pacer.until_next() * 1000.0);
+        SDL_Delay(ms > 1 ? ms - 1 : 1);
+#endif
+        return false;
+    }
+    for (int i = 0; i < due; ++i) {
+        input.begin_frame();
+        pump_events();
+        update_sizes();
+        follow_controller();
+        m_driver.feed_scripted_input();
+        const int frames = m_driver.frames_this_tick();
+        for (int k = 0; k < frames; ++k) {
+            // The frames a tick adds past its first have no live events of their own.
+            if (k > 0) {
+                input.begin_frame();
+                m_driver.feed_scripted_input();
             }
-        }
-        const bool minimised = (SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) != 0;
-        if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds())) {
-            draw();
-            follow_text_field();
-            m_window.swap();
+            m_engine.step();
+            if (m_driver.after_step()) return true;
         }
     }
+    const bool minimised = (SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) != 0;
+    if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds())) {
+        draw();
+        follow_text_field();
+        m_window.swap();
+    }
+    return false;
+}
+
+void WindowLoop::run(std::function<void()> finish) {
+    run_page_frames([this] { return frame(); }, std::move(finish));
 }
 
 engine::Status WindowLoop::screenshot(const std::string& path) {
@@ -288,10 +301,6 @@ engine::Status WindowLoop::screenshot(const std::string& path) {
     return written;
 }
 
-}  // namespace
-
-namespace {
-
 // SDL falls back to drawing off screen when there is no display: the game would run unseen.
 // Only a driver asked for by name (SDL_VIDEODRIVER) may be one that shows nothing.
 bool shows_nothing(const char* driver) {
@@ -307,6 +316,16 @@ struct OpenWindow {
     bool size_given = false;              // by the command line: the size is then not remembered
 };
 
+/// Everything a run holds, on the heap: in the browser the frames go on after run_window has
+/// handed over to the page, when its stack frame is no longer its own.
+struct WindowRun {
+    SdlSession sdl;
+    OpenWindow opened;
+    std::optional<engine::Driver> driver;
+    std::optional<WindowLoop> loop;
+    int status = 0;
+};
+
 // Start-up: the data folder (the window's size is kept in it), the window at the size asked for
 // or remembered, its renderer, and SDL's device services and mixer in place of the headless ones.
 engine::Result<OpenWindow> open_window(const engine::Options& options, engine::Services& services) {
@@ -314,6 +333,7 @@ engine::Result<OpenWindow> open_window(const engine::Options& options, engine::S
         services.storage.set_data_folder(options.data_dir);
     else if (std::string folder = SdlDeviceServices::preference_folder(); !folder.empty())
         services.storage.set_data_folder(folder);
+    keep_saves(services.storage);
     OpenWindow opened;
     WindowSettings settings;
     opened.size_given = options.screen.has_value() || options.fullscreen;
@@ -345,27 +365,42 @@ engine::Result<OpenWindow> open_window(const engine::Options& options, engine::S
     return opened;
 }
 
-// The loop: the game in the window from its first scene until it quits; the exit status.
-int play(engine::Engine& engine, const engine::Options& options, const std::string& first_scene, OpenWindow& opened) {
-    engine::Driver driver(engine, options);
-    WindowLoop loop(engine, *opened.window, *opened.renderer, *opened.device, driver, !opened.size_given);
-    if (engine::Status started = driver.start(first_scene); !started) return fail(started.error());
-    loop.run();
-    loop.log_frame_costs();
-    loop.remember_window();
-    int status = 0;
-    if (!options.screenshot_file.empty())
-        if (engine::Status shot = loop.screenshot(options.screenshot_file); !shot) {
+// What runs once the game has quit: the window remembered, the screenshot asked for, the
+// driver's quit step; the run's exit status.
+void finish_run(WindowRun& run, const std::string& screenshot_file, engine::Services& services) {
+    run.loop->log_frame_costs();
+    run.loop->remember_window();
+    if (!screenshot_file.empty())
+        if (engine::Status shot = run.loop->screenshot(screenshot_file); !shot) {
             std::fprintf(stderr, "gravity-duel: %s\n", shot.error().c_str());
-            engine.services().log.error(shot.error());
-            status = 1;
+            services.log.error(shot.error());
+            run.status = 1;
         }
-    driver.finish();
-    return status == 0 ? driver.exit_status() : status;
+    run.driver->finish();
+    if (run.status == 0) run.status = run.driver->exit_status();
+    page_run_ended(run.status);
 }
 
-// Shutdown: the mixer and SDL go with run_window; the engine may outlive it.
-void shut_down(engine::Services& services) {
+// The loop: the game in the window from its first scene until it quits. On desktops this
+// returns when the game has quit; in the browser the page calls the frames from then on.
+void play(engine::Engine& engine, const engine::Options& options, const std::string& first_scene, WindowRun& run) {
+    engine::Driver& driver = run.driver.emplace(engine, options);
+    WindowLoop& loop = run.loop.emplace(engine, *run.opened.window, *run.opened.renderer, *run.opened.device, driver,
+                                        !run.opened.size_given);
+    if (engine::Status started = driver.start(first_scene); !started) {
+        run.status = fail(started.error());
+        return;
+    }
+    loop.run([held = &run, screenshot_file = options.screenshot_file, services = &engine.services()] {
+        finish_run(*held, screenshot_file, *services);
+    });
+}
+
+// Shutdown: the loop and its driver, then the mixer and SDL go with run_window; the engine may
+// outlive it.
+void shut_down(WindowRun& run, engine::Services& services) {
+    run.loop.reset();
+    run.driver.reset();
     services.audio = std::make_unique<engine::RecordingAudioDevice>();
     services.device = std::make_unique<engine::HeadlessDevice>();
 }
@@ -373,17 +408,18 @@ void shut_down(engine::Services& services) {
 }  // namespace
 
 int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
-    SdlSession sdl;
-    if (!sdl.ok())
+    auto run = std::make_unique<WindowRun>();
+    if (!run->sdl.ok())
         return fail(std::string("cannot start SDL (") + SDL_GetError() +
                     "); is there a display? Run with --headless to play without a window");
     if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
         return fail("no display to open a window on (set DISPLAY, or run with --headless to play without one)");
     engine::Result<OpenWindow> opened = open_window(options, engine.services());
     if (!opened) return fail(opened.error());
-    const int status = play(engine, options, first_scene, *opened);
-    shut_down(engine.services());
-    return status;
+    run->opened = std::move(*opened);
+    play(engine, options, first_scene, *run);
+    shut_down(*run, engine.services());
+    return run->status;
 }
 
 }  // namespace backend::sdl

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "engine/render/camera.hpp"
 #include "engine/runtime/services.hpp"
@@ -33,10 +36,22 @@ std::string_view next_word(std::string_view& rest) {
 }
 
 std::optional<float> read_float(std::string_view word) {
+    if (word.empty()) return std::nullopt;
     float value = 0.0f;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || word.empty() || !std::isfinite(value))
-        return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+#else
+    // A standard library without from_chars for floats (the browser build's): strtof reads the
+    // same decimal forms in the C locale, which the game never changes. Its extra forms (a sign
+    // "+", hexadecimal) are refused as from_chars refuses them.
+    if (word.front() == '+' || word.find_first_of("xX") != std::string_view::npos) return std::nullopt;
+    const std::string text(word);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtof(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+#endif
     return value;
 }
 

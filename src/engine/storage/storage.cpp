@@ -216,6 +216,7 @@ Status Storage::write_text(const std::string& path, const std::string& text) con
         ::fsync(dir);
         ::close(dir);
     }
+    saved();
     return success();
 }
 
@@ -249,13 +250,21 @@ Result<std::string> Storage::keep_aside(const std::string& path) const {
     // Bounded: another process making copies at the same moment can take a few names first.
     for (unsigned long n = highest_kept_copy(path) + 1, tries = 0; tries < 100; ++n, ++tries) {
         std::string target = path + ".corrupt-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            saved();
+            return target;
+        }
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) return failure("cannot keep " + path + " aside: " + describe_errno(errno));
-        // A file system without no-replace renames: check first, then rename.
+#endif
+        // A file system (or a C library) without no-replace renames: check first, then rename.
         std::error_code ec;
         if (fs::exists(target, ec)) continue;
-        if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        if (::rename(path.c_str(), target.c_str()) == 0) {
+            saved();
+            return target;
+        }
         return failure("cannot keep " + path + " aside: " + describe_errno(errno));
     }
     return failure("cannot keep " + path + " aside: no free name for the copy");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,10 @@ public:
     void stop_writing(std::string reason);
     /// Why writing was stopped; nothing while it goes on.
     const std::optional<std::string>& writing_stopped() const;
+    /// `saved` runs after every write_text and keep_aside that succeeded, for a platform whose
+    /// folder must be copied to lasting storage after each change (the browser's IndexedDB).
+    /// Copies of this Storage made later keep it; empty (the default) does nothing.
+    void set_on_saved(std::function<void()> saved) { m_on_saved = std::move(saved); }
 
     /// Tests only: from now on every step asks `faults` whether it fails (see StorageFaults).
     /// Copies of this Storage share them; null (the default) turns injection off.
@@ -64,11 +69,16 @@ private:
     StorageFaults::Verdict injected(StorageStep step, const std::string& path) const;
     int injected_error(StorageStep step, const std::string& path) const;
 
+    void saved() const {
+        if (m_on_saved) m_on_saved();
+    }
+
     std::string m_folder;
     std::shared_ptr<StorageFaults> m_faults;
     bool m_held_elsewhere = false;
     std::shared_ptr<const int> m_lock;  // the lock file's descriptor, closed with the last copy
     std::shared_ptr<std::optional<std::string>> m_stopped = std::make_shared<std::optional<std::string>>();
+    std::function<void()> m_on_saved;
 };
 
 }  // namespace engine

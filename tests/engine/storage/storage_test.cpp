@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/storage/storage.hpp"
 #include "support/file_text.hpp"
@@ -134,6 +137,29 @@ TEST(Storage, FolderLockIsHeldByOneStorageAtATime) {
 
     { engine::Storage gone = std::exchange(first, engine::Storage(folder.path())); }
     EXPECT_TRUE(engine::Storage(folder.path()).lock_folder()) << "the lock goes with the last copy that held it";
+TEST(Storage, SavedHookRunsOnceTheNewFileIsInPlaceAndNeverForAFailedSave) {
+    test::TempFolder folder;
+    engine::Storage storage(folder.path());
+    const std::string path = folder.file("Player_Settings.json");
+    // What the hook sees is what a copy of the folder taken then would hold.
+    std::vector<std::string> seen;
+    storage.set_on_saved([&] { seen.push_back(test::file_text(path)); });
+    engine::Storage copy = storage;
+
+    ASSERT_TRUE(storage.write_text(path, "{\"Ship\":1}"));
+    ASSERT_TRUE(copy.write_text(path, "{\"Ship\":2}"));
+    auto faults = std::make_shared<engine::StorageFaults>();
+    faults->add({engine::StorageStep::rename, EXDEV});
+    storage.set_faults(faults);
+    EXPECT_FALSE(storage.write_text(path, "{\"Ship\":3}"));
+    storage.set_faults(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"{\"Ship\":1}", "{\"Ship\":2}"}));
+
+    // Setting a file aside changes the folder too.
+    ASSERT_TRUE(storage.keep_aside(path));
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(storage.append_text(folder.file("events.jsonl"), "{}\n"));
+    EXPECT_EQ(seen.size(), 3u) << "appended logs are not saves";
 }
 
 TEST(Storage, MissingFileReadNamesTheFile) {
