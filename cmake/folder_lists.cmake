@@ -11,10 +11,15 @@ macro(gd_include_folders root list_name)
     endforeach()
 endmacro()
 
-# Refuses a <list name> file under <tree> of the source folder that no list included.
+# Refuses a <list name> file under <tree> of the source folder that no list included; the
+# folders named after OTHER_BUILDS belong to another kind of build (the browser's tests).
 function(gd_check_folders_listed tree list_name)
+    cmake_parse_arguments(PARSE_ARGV 2 check "" "" OTHER_BUILDS)
     get_property(included GLOBAL PROPERTY GD_INCLUDED_LISTS)
     file(GLOB_RECURSE present "${CMAKE_SOURCE_DIR}/${tree}/*/${list_name}")
+    foreach(other IN LISTS check_OTHER_BUILDS)
+        list(FILTER present EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${tree}/${other}/")
+    endforeach()
     foreach(found IN LISTS present)
         if(NOT found IN_LIST included)
             message(FATAL_ERROR "${found} is included by no folder list: add its folder to the list of "

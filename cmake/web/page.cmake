@@ -37,4 +37,4 @@ file(GENERATE OUTPUT "${GD_NODE_GAME}"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 enable_testing()
-include(tests/web/tests.cmake)
+gd_include_folders(${CMAKE_SOURCE_DIR}/tests tests.cmake web)

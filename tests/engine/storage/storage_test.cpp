@@ -137,6 +137,8 @@ TEST(Storage, FolderLockIsHeldByOneStorageAtATime) {
 
     { engine::Storage gone = std::exchange(first, engine::Storage(folder.path())); }
     EXPECT_TRUE(engine::Storage(folder.path()).lock_folder()) << "the lock goes with the last copy that held it";
+}
+
 TEST(Storage, SavedHookRunsOnceTheNewFileIsInPlaceAndNeverForAFailedSave) {
     test::TempFolder folder;
     engine::Storage storage(folder.path());
