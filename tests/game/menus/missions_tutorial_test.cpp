@@ -155,7 +155,8 @@ TEST(MissionsMenu, ShowsTheFewestShotsOfEachMissionWon) {
     };
     const Case cases[] = {
         {R"({"Best_Shots":[3,0,7]})", {"Best: 3", "", "Best: 7"}, false},
-        {R"({"Best_Shots":[2,"x",-4]})", {"Best: 2", "", ""}, false},
+        // Damaged counts read as not won, and the file is kept aside as every damaged save is.
+        {R"({"Best_Shots":[2,"x",-4]})", {"Best: 2", "", ""}, true},
         {"{not json", {"", "", ""}, true},
     };
     for (const Case& c : cases) {
