@@ -7,6 +7,8 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/options.hpp"
 #include "engine/storage/builtin_resources.hpp"
+#include "game/layout/scenario_import.hpp"
+#include "game/solver/solve_command.hpp"
 
 int main(int argc, char** argv) {
     engine::Result<engine::Options> options = engine::parse_options(argc, argv);
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     engine.services().resources = engine::builtin_resources();
     content::register_scenes(engine.services().scenes);
 
+    if (!options->import_code.empty()) return game::run_import_command(engine, *options);
+    if (!options->solve_kind.empty()) return game::solver::run_solve_command(engine, *options);
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 
     return backend::sdl::run_window(engine, *options, content::first_scene);
