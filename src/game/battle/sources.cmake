@@ -9,4 +9,5 @@ target_sources(game PRIVATE
     src/game/battle/game_manager_panels.cpp
     src/game/battle/game_manager_scoring.cpp
     src/game/battle/player_color.cpp
+    src/game/battle/scenario_sharing.cpp
 )
