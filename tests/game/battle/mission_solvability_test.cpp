@@ -69,22 +69,15 @@ TEST(Missions, TheGamesResourceHoldsTwentyOneMissions) {
     EXPECT_GE(missions.gamesConfig.back().planets.size(), 4u);
 }
 
-/// Every mission solved once for the tests below: one shot per aim of the grid, in the real game.
-const std::vector<game::solver::SolveReport>& solved_missions() {
-    static const std::vector<game::solver::SolveReport> reports = [] {
-        BattleGame game;
-        const std::string text(*game.services().resources.find("Games"));
-        std::vector<game::solver::SolveReport> out;
-        for (const game::GameConfig& mission : game::GamesConfig::CreateFromJSON(text).gamesConfig)
-            out.push_back(game::solver::solve(game.services().scenes, game.services().resources, mission));
-        return out;
-    }();
-    return reports;
-}
-
-TEST(Missions, DifficultyRisesSteadilyWithARoomyWinInEveryMission) {
-    const auto& reports = solved_missions();
+TEST(Missions, DifficultyRisesSteadilyAndEachSafestShotWinsWhenAPlayerFiresIt) {
+    // One solve of all the missions serves both halves: it is the slow part.
+    BattleGame solver_game;
+    const std::string text(*solver_game.services().resources.find("Games"));
+    std::vector<game::solver::SolveReport> reports;
+    for (const game::GameConfig& mission : game::GamesConfig::CreateFromJSON(text).gamesConfig)
+        reports.push_back(game::solver::solve(solver_game.services().scenes, solver_game.services().resources, mission));
     ASSERT_EQ(reports.size(), 21u);
+
     const game::solver::AimGrid grid;
     const std::size_t straight_full_power = grid.index((grid.headings - 1) / 2, grid.strengths - 1);
     ASSERT_EQ(grid.at(straight_full_power).heading, 0.0f);
@@ -92,27 +85,21 @@ TEST(Missions, DifficultyRisesSteadilyWithARoomyWinInEveryMission) {
     EXPECT_GE(reports.front().winning_share(), 0.03f);
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const int mission = static_cast<int>(i) + 1;
+        SCOPED_TRACE("mission " + std::to_string(mission));
         const game::solver::SolveReport& report = reports[i];
         RecordProperty("mission_" + std::to_string(mission) + "_winning_share", std::to_string(report.winning_share()));
         if (i > 0) {
-            EXPECT_LE(report.winning_count(), reports[i - 1].winning_count()) << "mission " << mission;
+            EXPECT_LE(report.winning_count(), reports[i - 1].winning_count());
         }
         // No needle: the safest shot has neighbours that win too.
-        EXPECT_GE(report.widest_region.size(), 3u) << "mission " << mission;
+        EXPECT_GE(report.widest_region.size(), 3u);
         if (mission > 2) {
-            EXPECT_FALSE(report.wins[straight_full_power]) << "mission " << mission;
+            EXPECT_FALSE(report.wins[straight_full_power]);
         }
-    }
-}
 
-TEST(Missions, TheSolversSafestShotWinsWhenAPlayerFiresIt) {
-    // The solver aims without a pointer; a player's drag along its best aim wins the same way.
-    const auto& reports = solved_missions();
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        const int mission = static_cast<int>(i) + 1;
-        SCOPED_TRACE("mission " + std::to_string(mission));
-        ASSERT_TRUE(reports[i].best.has_value());
-        const game::solver::Aim best = reports[i].grid.at(*reports[i].best);
+        // The solver aims without a pointer; a player's drag along its safest aim wins the same way.
+        ASSERT_TRUE(report.best.has_value());
+        const game::solver::Aim best = report.grid.at(*report.best);
         BattleGame game;
         game.open({.level = mission});
         game.step();
