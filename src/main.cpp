@@ -8,6 +8,8 @@
 #include "engine/runtime/options.hpp"
 #include "engine/storage/builtin_resources.hpp"
 #include "game/replay/replay_verify.hpp"
+#include "game/layout/scenario_import.hpp"
+#include "game/solver/solve_command.hpp"
 
 int main(int argc, char** argv) {
     engine::Result<engine::Options> options = engine::parse_options(argc, argv);
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
 
     if (!options->verify_replay.empty())
         return game::replay::verify_replay(engine, *options, content::first_scene);
+    if (!options->import_code.empty()) return game::run_import_command(engine, *options);
+    if (!options->solve_kind.empty()) return game::solver::run_solve_command(engine, *options);
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 
     return backend::sdl::run_window(engine, *options, content::first_scene);

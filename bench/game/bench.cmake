@@ -1,7 +1,8 @@
-# The game's frame budget: the battle's logic frame, the fog, the start-up.
+# The game's frame budget: the battle's logic frame, the fog, the start-up; and the shot solver.
 add_executable(game_bench
     ${CMAKE_CURRENT_LIST_DIR}/battle_bench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fog_bench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/solver_bench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp
 )
 target_link_libraries(game_bench PRIVATE bench_harness benchmark::benchmark benchmark::benchmark_main)

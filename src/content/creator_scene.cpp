@@ -12,6 +12,7 @@
 #include "game/battle/game_manager.hpp"
 #include "game/layout/papelera.hpp"
 #include "game/layout/reallocate.hpp"
+#include "game/solver/field_check.hpp"
 
 namespace content {
 
@@ -139,6 +140,16 @@ void build_interface(engine::Scene& scene, GameManagerRef gm) {
 
     menus::button(scene, canvas, "Add_Planet", "Add_planet", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {240.0f, 62.0f}}, gm,
                   "Add planet", [](game::GameManager& m) { m.Insert_New_Planet(); });
+    // Whether the field can be won, and one way to win it; the press runs every aim at once.
+    SceneObject& result = ui::label(scene, canvas, "Check_Result", "", Place{{0.5f, 1.0f}, {0.0f, -112.0f}, {900.0f, 40.0f}},
+                                    26.0f, ui::palette::text);
+    auto& check = scene.create("Field_Check").add<game::FieldCheck>();
+    check.Result = engine::Ref<SceneObject>(result);
+    engine::Ref<game::FieldCheck> check_ref(check);
+    menus::button(scene, canvas, "Check", "Check", Place{{0.0f, 0.0f}, {150.0f, 130.0f}, {240.0f, 62.0f}}, gm,
+                  "Check scenario", [check_ref](game::GameManager&) {
+                      if (game::FieldCheck* c = check_ref.get()) c->Check();
+                  });
     menus::text(scene, canvas, "Hint", "Creator_hint", Place{{0.5f, 0.0f}, {0.0f, 50.0f}, {640.0f, 84.0f}}, 20.0f,
                 ui::palette::dim_text);
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/battle/scenario_sharing.hpp"
 #include "game/layout/scenario_list.hpp"
 #include "game/layout/scenario_undo.hpp"
 #include "game/ui/localized_text.hpp"
@@ -55,7 +56,7 @@ void offer_undo(game::GameManager& m, std::int32_t numero) {
 void slot_row(engine::Scene& scene, SceneObject& list, int k, float width, ScenarioListKind kind,
               GameManagerRef manager) {
     const std::string number = std::to_string(k);
-    const float name_width = kind == ScenarioListKind::manage ? width - scroll_width - 2.0f * 118.0f - 4.0f * gap
+    const float name_width = kind == ScenarioListKind::manage ? width - scroll_width - 3.0f * 118.0f - 5.0f * gap
                                                               : width - scroll_width - 2.0f * gap;
     const float y = row_y(k);
     SceneObject& slot = ui::group(scene, list, "Scenario_" + number,
@@ -104,14 +105,17 @@ void slot_row(engine::Scene& scene, SceneObject& list, int k, float width, Scena
                                manager, "Edit scenario", [k](game::GameManager& m) { m.Open_Creator(k - 1); }, 22.0f);
     paint(edit, shade::primary);
     const float right = gap + name_width + gap;
-    button(scene, list, "Copy_" + number, "Copy", Place{{0.0f, 1.0f}, {right + 59.0f, y}, {118.0f, row_height}}, manager,
+    button(scene, list, "Share_" + number, "Share", Place{{0.0f, 1.0f}, {right + 59.0f, y}, {118.0f, row_height}}, manager,
+           "Share scenario", [k](game::GameManager& m) { game::share_scenario_at_slot(m, k - 1); }, 22.0f);
+    button(scene, list, "Copy_" + number, "Copy",
+           Place{{0.0f, 1.0f}, {right + 118.0f + gap + 59.0f, y}, {118.0f, row_height}}, manager,
            "Copy scenario", [k](game::GameManager& m) {
                m.Copy_Scenario(k - 1);
                m.Update_Scenarios(0);
            }, 22.0f);
     SceneObject& remove = button(scene, list, "Remove_" + number, "Delete",
-                                 Place{{0.0f, 1.0f}, {right + 118.0f + gap + 59.0f, y}, {118.0f, row_height}}, manager,
-                                 "Remove scenario", [k](game::GameManager& m) {
+                                 Place{{0.0f, 1.0f}, {right + 2.0f * (118.0f + gap) + 59.0f, y}, {118.0f, row_height}},
+                                 manager, "Remove scenario", [k](game::GameManager& m) {
                                      offer_undo(m, k - 1);
                                      m.Remove_Scenario(k - 1);
                                      m.Update_Scenarios(0);
@@ -119,6 +123,7 @@ void slot_row(engine::Scene& scene, SceneObject& list, int k, float width, Scena
     paint(remove, shade::danger);
     if (k == 0 || k == slot_count - 1) {
         list.find_child("Copy_" + number)->set_active(false);
+        list.find_child("Share_" + number)->set_active(false);
         remove.set_active(false);
     }
 }
@@ -195,6 +200,10 @@ SceneObject& scenario_list(engine::Scene& scene, SceneObject& parent, Place plac
          22.0f, ui::palette::dim_text, engine::TextAlign::left);
     text(scene, holder, "Empty_Hint", kind == ScenarioListKind::manage ? "No_scenarios_creator" : "No_scenarios",
          Place{{0.5f, 0.0f}, {0.0f, list_height * 0.5f + gap}, {width - 80.0f, list_height}}, 24.0f, ui::palette::dim_text);
+
+    if (kind == ScenarioListKind::manage)
+        button(scene, holder, "Import", "Import", Place{{1.0f, 1.0f}, {-gap - 80.0f, -caption_height * 0.5f - 2.0f}, {160.0f, 36.0f}},
+               manager, "Import scenario", game::import_scenario_from_clipboard, 20.0f);
 
     SceneObject& list = ui::group(scene, holder, "ScenarioList",
                                   Place{{0.5f, 0.0f}, {0.0f, list_height * 0.5f + gap * 0.5f}, {width - 4.0f, list_height}});

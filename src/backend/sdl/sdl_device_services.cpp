@@ -78,6 +78,19 @@ void SdlDeviceServices::open_url(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) m_log.warning("device: cannot open " + url + " (" + SDL_GetError() + ")");
 }
 
+void SdlDeviceServices::set_clipboard_text(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) m_log.warning(std::string("device: cannot set the clipboard (") + SDL_GetError() + ")");
+}
+
+std::string SdlDeviceServices::clipboard_text() const {
+    // SDL hands over a copy that is ours to free; an empty clipboard gives an empty string.
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return {};
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
 void SdlDeviceServices::controller_added(int device_index) {
     if (m_controller != nullptr || !SDL_IsGameController(device_index)) return;
     m_controller = SDL_GameControllerOpen(device_index);

@@ -28,6 +28,8 @@ public:
     /// Opens web and mail links only (http, https, mailto): a link from data must not start an
     /// arbitrary program on the device.
     void open_url(const std::string& url) override;
+    void set_clipboard_text(const std::string& text) override;
+    std::string clipboard_text() const override;
     void quit() override { m_quit = true; }
     bool quit_requested() const override { return m_quit; }
 

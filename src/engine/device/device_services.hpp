@@ -18,6 +18,10 @@ public:
     virtual void set_orientation(Orientation orientation) = 0;
     virtual void vibrate() = 0;
     virtual void open_url(const std::string& url) = 0;
+    /// Puts text on the system clipboard, for the player to paste elsewhere.
+    virtual void set_clipboard_text(const std::string& text) = 0;
+    /// The text on the system clipboard; empty when there is none.
+    virtual std::string clipboard_text() const = 0;
     /// Asks the application to end after the current frame (the quit step then runs).
     virtual void quit() = 0;
     virtual bool quit_requested() const = 0;
@@ -31,12 +35,15 @@ public:
     Orientation orientation = Orientation::automatic;
     int vibrations = 0;
     std::vector<std::string> opened_urls;
+    std::string clipboard;
 
     Platform platform() const override { return platform_value; }
     std::string system_language() const override { return language; }
     void set_orientation(Orientation o) override { orientation = o; }
     void vibrate() override { ++vibrations; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
+    void set_clipboard_text(const std::string& text) override { clipboard = text; }
+    std::string clipboard_text() const override { return clipboard; }
     void quit() override { m_quit = true; }
     bool quit_requested() const override { return m_quit; }
 

@@ -73,6 +73,19 @@ Status store_language(Options& o, std::string_view value) {
     return success();
 }
 
+Status store_solve(Options& o, std::string_view value) {
+    const std::size_t space = value.find(' ');
+    const std::string_view kind = value.substr(0, space);
+    const std::optional<std::int32_t> number =
+        space == std::string_view::npos ? std::nullopt : read_whole<std::int32_t>(value.substr(space + 1));
+    const std::int32_t first = kind == "mission" ? 1 : 0;
+    if ((kind != "mission" && kind != "scenario") || !number || *number < first)
+        return failure("\"mission N\" (N from 1) or \"scenario I\" (I from 0), got \"" + std::string(value) + "\"");
+    o.solve_kind = std::string(kind);
+    o.solve_number = *number;
+    return success();
+}
+
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
 
@@ -109,6 +122,10 @@ const OptionSpec table[] = {
     {"--verify-replay", "FILE",
      "play a recorded battle headless and check it: exit 0 same, 1 different, 2 not a replay",
      [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.verify_replay); }},
+    {"--solve", "mission|scenario N", "print the winning share and aims of one shot per aim on a mission or a saved scenario, and exit",
+     store_solve},
+    {"--import-scenario", "CODE", "add the scenario of a share code to the saved scenarios, and exit",
+     [](Options& o, std::string_view v) { return store_into(read_text(v, "a share code"), o.import_code); }},
     {"--screenshot", "FILE", "window only: write a PNG of the last frame drawn before quitting",
      [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.screenshot_file); }},
     {"--fullscreen", "", "the window fills the screen",
@@ -189,10 +206,18 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
             return failure("unknown option \"" + std::string(name) + "\"; see --help");
         }
         std::string_view value;
+        std::string joined;
         if (spec->value_name.empty()) {
             if (equals != std::string_view::npos) return failure(std::string(name) + " takes no value");
         } else if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
+        } else if (spec->value_name.find(' ') != std::string_view::npos) {
+            if (i + 2 >= arguments.size())
+                return failure(std::string(name) + " needs two values: " + std::string(name) + " " +
+                               std::string(spec->value_name));
+            joined = arguments[i + 1] + " " + arguments[i + 2];
+            value = joined;
+            i += 2;
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {

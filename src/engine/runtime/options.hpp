@@ -39,6 +39,12 @@ struct Options {
     bool verbose = false;
     /// `--verify-replay FILE`: play that recorded battle headless, check it and exit.
     std::string verify_replay;
+    /// `--solve mission N` or `--solve scenario I`: what to solve (kind and number); print the
+    /// winning aims and exit.
+    std::string solve_kind;
+    std::int32_t solve_number = 0;
+    /// `--import-scenario CODE`: add the scenario of a share code to the saved ones and exit.
+    std::string import_code;
     /// `--help` and `--version`: print and exit.
     bool help = false;
     bool version = false;
@@ -51,7 +57,8 @@ struct Options {
 struct OptionSpec {
     /// "--frames".
     std::string_view name;
-    /// Placeholder of the value in the help ("N"); empty for an option that takes none.
+    /// Placeholder of the value in the help ("N"); empty for an option that takes none. A
+    /// placeholder of two words ("KIND N") takes two arguments, stored as one value "KIND N".
     std::string_view value_name;
     /// One line of help.
     std::string_view help;

@@ -9,7 +9,7 @@
 
 namespace game {
 
-AppManager* AppManager::instance = nullptr;
+thread_local AppManager* AppManager::instance = nullptr;
 
 namespace {
 // The effects' packaged files, in the order they are loaded into the pool.

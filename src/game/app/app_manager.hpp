@@ -26,8 +26,9 @@ class GameManager;
 /// sound effects and music.
 class AppManager final : public engine::ComponentOf<AppManager> {
 public:
-    /// The registered instance; cleared when it goes.
-    static AppManager* instance;
+    /// The registered instance of this thread's game; cleared when it goes. One per thread, so
+    /// that a game run on a worker thread (the shot solver's) keeps a manager of its own.
+    static thread_local AppManager* instance;
 
     game::Settings Settings;
     game::Achivements Achivements;

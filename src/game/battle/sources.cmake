@@ -12,4 +12,5 @@ target_sources(game PRIVATE
     src/game/battle/owed_shots.cpp
     src/game/battle/player_color.cpp
     src/game/battle/power_up_message.cpp
+    src/game/battle/scenario_sharing.cpp
 )

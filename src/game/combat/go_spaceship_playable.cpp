@@ -97,11 +97,24 @@ void GO_Spaceship_Playable::Update_Position() {
     const float d1 = glm::length(p - ship);
     Scale = std::clamp(Orginal_Scale + (((d1 - 5.0f) / 3.0f) - ((d0 - 5.0f) / 3.0f)) / 1.5f, 0.0f, maxFireStrength);
 
+    const float length = glm::length(d);
+    // A pointer right on the ship's centre gives no direction: the shot then starts at rest.
+    Point_Along(heading, length > 0.0f ? d / length : engine::vec3(0.0f));
+}
+
+void GO_Spaceship_Playable::aim(float heading, float strength) {
+    Scale = std::clamp(strength, 0.0f, maxFireStrength);
+    const float h = glm::radians(heading);
+    Point_Along(heading, engine::vec3(std::cos(h), 0.0f, std::sin(h)));
+}
+
+void GO_Spaceship_Playable::Point_Along(float heading, engine::vec3 unit) {
     const float gauge = std::clamp(-(4.9f + 1.45f * Scale), -10.7f, -4.9f);
 
-    const engine::vec3 aim(90.0f, -90.0f, heading);
-    if (body != nullptr) body->set_euler(aim);
-    else object().set_euler(aim);
+    auto* body = object().find<engine::RigidBody>();
+    const engine::vec3 turn(90.0f, -90.0f, heading);
+    if (body != nullptr) body->set_euler(turn);
+    else object().set_euler(turn);
 
     if (engine::SceneObject* arc = Firing_Arc.get()) {
         const engine::vec3 own = arc->local_scale();
@@ -113,10 +126,6 @@ void GO_Spaceship_Playable::Update_Position() {
         muzzle->set_local_position(engine::vec3(0.0f, -6.0f, 0.0f));
         Firing_Position = muzzle->position();
     }
-
-    const float length = glm::length(d);
-    // A pointer right on the ship's centre gives no direction: the shot then starts at rest.
-    const engine::vec3 unit = length > 0.0f ? d / length : engine::vec3(0.0f);
     Firing_Speed = unit * Scale * 5.0f;
 }
 

@@ -41,9 +41,15 @@ public:
     float aimed_heading() const { return m_heading; }
     /// Whether the held pointer is aiming the ship this frame.
     bool aiming() const { return !First_Position; }
+    /// Aims as a held pointer would, without one: `heading` in degrees from +x towards +z,
+    /// `strength` clamped to 0..maxFireStrength. The next Fire() shoots along it.
+    void aim(float heading, float strength);
 
 private:
     void Update_Position();
+    /// Turns the ship, its gauge and its muzzle to `heading` at the current Scale, and sets the
+    /// speed the next shot leaves with along `unit`.
+    void Point_Along(float heading, engine::vec3 unit);
 
     engine::vec3 Firing_Speed{0.0f};
     engine::vec3 Firing_Position{0.0f};

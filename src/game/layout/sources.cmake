@@ -6,7 +6,9 @@ target_sources(game PRIVATE
     src/game/layout/planet_placement.cpp
     src/game/layout/reallocate.cpp
     src/game/layout/scenario_file.cpp
+    src/game/layout/scenario_import.cpp
     src/game/layout/scenario_list.cpp
     src/game/layout/scenario_records.cpp
     src/game/layout/scenario_undo.cpp
+    src/game/layout/share_code.cpp
 )

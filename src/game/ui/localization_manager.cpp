@@ -8,7 +8,7 @@
 
 namespace game {
 
-LocalizationManager* LocalizationManager::instance = nullptr;
+thread_local LocalizationManager* LocalizationManager::instance = nullptr;
 
 void from_json(const engine::Json& in, LocalizationItem& value) {
     engine::read_member(in, "key", value.key);

@@ -28,8 +28,9 @@ void from_json(const engine::Json& in, LocalizationData& value);
 /// `instance`.
 class LocalizationManager final : public engine::ComponentOf<LocalizationManager> {
 public:
-    /// The registered manager; cleared when it goes.
-    static LocalizationManager* instance;
+    /// The registered manager of this thread's game; cleared when it goes. One per thread, like
+    /// the application manager's.
+    static thread_local LocalizationManager* instance;
 
     /// The loaded table: key to text.
     std::unordered_map<std::string, std::string> localizedText;

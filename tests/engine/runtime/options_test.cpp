@@ -18,9 +18,12 @@ TEST(Options, EveryOptionIsRead) {
                                 "--dump-every", "10", "--data-dir", "/tmp/gd", "--seed", "18446744073709551615",
                                 "--lang", "es", "--screen", "800x600", "--scene", "Level - Generic", "--level=-1",
                                 "--ai-level", "5", "--scenario", "-1", "--dark", "--fullscreen", "--no-analytics",
-                                "--verbose"});
+                                "--verbose", "--solve", "scenario", "0", "--import-scenario", "GD1-AbC"});
     ASSERT_TRUE(o.ok()) << o.error();
     EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->solve_kind, "scenario");
+    EXPECT_EQ(o->solve_number, 0);
+    EXPECT_EQ(o->import_code, "GD1-AbC");
     EXPECT_EQ(o->frames, 120u);
     EXPECT_EQ(o->script_file, "play.script");
     EXPECT_EQ(o->dump_file, "out.jsonl");
@@ -75,6 +78,11 @@ TEST(Options, BadOptionsAndValuesAreNamed) {
         {{"--dark=1"}, "--dark takes no value"},
         {{"--dump-every", "5"}, "--dump-every needs --dump"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+        {{"--solve", "mission"}, "--solve needs two values: --solve mission|scenario N"},
+        {{"--solve", "mission", "0"}, "--solve: expected \"mission N\" (N from 1)"},
+        {{"--solve", "planet", "3"}, "--solve: expected"},
+        {{"--solve", "scenario", "-1"}, "--solve: expected"},
+        {{"--import-scenario="}, "--import-scenario: expected a share code"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

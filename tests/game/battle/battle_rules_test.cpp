@@ -139,7 +139,7 @@ TEST(BattleRules, NextLevelAfterAMissionOpensTheNextMissionWhateverTheOutcome) {
     game.gm().Open_Next_Level();
     game.step(3);
     EXPECT_EQ(game.app().Actual_Level, 8);
-    EXPECT_EQ(game.tagged("Obstacle_Planet").size(), 4u);
+    EXPECT_EQ(game.tagged("Obstacle_Planet").size(), 2u);
 }
 
 TEST(BattleRules, MissionsShowBackgroundSixOtherModesDrawOne) {

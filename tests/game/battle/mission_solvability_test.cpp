@@ -1,6 +1,7 @@
-// Every mission of the built-in "Games" can be won with one shot within the ship's strength
-// limits: a search over headings and strengths, each shot fired with the pointer in the real
-// battle scene and flown by the real frame loop until it ends.
+// The missions of the built-in "Games": each is solved with one shot per aim through the real
+// game, and the difficulty that gives must rise steadily with a roomy way to win in every mission;
+// the solver's safest shots and a plain search are also fired with the pointer in the real battle
+// scene and flown by the real frame loop until they end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,42 +13,27 @@
 #include "game/battle/battle_text.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/scenario_records.hpp"
+#include "game/solver/shot_solver.hpp"
 #include "support/battle_game.hpp"
 
 namespace {
 
 using test::BattleGame;
 
-/// Where the search begins for each mission: a shot found when the layout was designed. The
-/// search moves out from it over the whole grid, so a changed layout still gets searched.
-struct Hint {
-    int mission;
-    float heading;
-    float strength;
-};
-constexpr Hint hints[] = {
-    {1, -4.5f, 2.5f},   {2, -5.5f, 3.25f},  {3, -7.0f, 4.25f},   {4, -10.0f, 4.25f}, {5, -2.5f, 4.75f},
-    {6, -0.5f, 5.625f}, {7, 14.5f, 5.25f},  {8, -21.0f, 3.375f}, {9, -9.5f, 6.125f}, {10, 5.0f, 8.0f},
-    {11, -18.0f, 5.125f}, {12, -4.0f, 6.125f}, {13, -18.5f, 2.875f}, {14, 1.5f, 4.125f}, {15, -7.5f, 1.0f},
-    {16, -21.0f, 3.75f}, {17, -24.5f, 4.25f}, {18, -64.0f, 1.625f}, {19, -21.0f, 4.375f}, {20, -23.5f, 4.875f},
-    {21, 22.5f, 3.5f},
-};
-
 struct Aim {
     float heading;
     float strength;
 };
 
-/// The grid of the search, nearest to the hint first (a degree weighs like a quarter of
+/// The grid of the search, nearest to `start` first (a degree weighs like a quarter of
 /// strength).
-std::vector<Aim> search_order(const Hint& hint) {
+std::vector<Aim> search_order(const Aim& start) {
     std::vector<Aim> grid;
     const float max = content::battle_tuning::max_fire_strength;
     for (float h = -90.0f; h <= 90.0f; h += 1.5f)
         for (float s = 1.0f; s <= max + 1e-3f; s += 0.25f) grid.push_back({h, s});
-    grid.push_back({hint.heading, hint.strength});
     auto cost = [&](const Aim& a) {
-        return std::hypot(a.heading - hint.heading, 4.0f * (a.strength - hint.strength));
+        return std::hypot(a.heading - start.heading, 4.0f * (a.strength - start.strength));
     };
     std::stable_sort(grid.begin(), grid.end(), [&](const Aim& a, const Aim& b) { return cost(a) < cost(b); });
     return grid;
@@ -83,36 +69,51 @@ TEST(Missions, TheGamesResourceHoldsTwentyOneMissions) {
     EXPECT_GE(missions.gamesConfig.back().planets.size(), 4u);
 }
 
-TEST(Missions, EveryMissionCanBeWonWithOneShot) {
-    constexpr int trial_limit = 300;
-    for (const Hint& hint : hints) {
-        SCOPED_TRACE("mission " + std::to_string(hint.mission));
+TEST(Missions, DifficultyRisesSteadilyAndEachSafestShotWinsWhenAPlayerFiresIt) {
+    // One solve of all the missions serves both halves: it is the slow part.
+    BattleGame solver_game;
+    const std::string text(*solver_game.services().resources.find("Games"));
+    std::vector<game::solver::SolveReport> reports;
+    for (const game::GameConfig& mission : game::GamesConfig::CreateFromJSON(text).gamesConfig)
+        reports.push_back(game::solver::solve(solver_game.services().scenes, solver_game.services().resources, mission));
+    ASSERT_EQ(reports.size(), 21u);
+
+    const game::solver::AimGrid grid;
+    const std::size_t straight_full_power = grid.index((grid.headings - 1) / 2, grid.strengths - 1);
+    ASSERT_EQ(grid.at(straight_full_power).heading, 0.0f);
+    ASSERT_EQ(grid.at(straight_full_power).strength, content::battle_tuning::max_fire_strength);
+    EXPECT_GE(reports.front().winning_share(), 0.03f);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const int mission = static_cast<int>(i) + 1;
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        const game::solver::SolveReport& report = reports[i];
+        RecordProperty("mission_" + std::to_string(mission) + "_winning_share", std::to_string(report.winning_share()));
+        if (i > 0) {
+            EXPECT_LE(report.winning_count(), reports[i - 1].winning_count());
+        }
+        // No needle: the safest shot has neighbours that win too.
+        EXPECT_GE(report.widest_region.size(), 3u);
+        if (mission > 2) {
+            EXPECT_FALSE(report.wins[straight_full_power]);
+        }
+
+        // The solver aims without a pointer; a player's drag along its safest aim wins the same way.
+        ASSERT_TRUE(report.best.has_value());
+        const game::solver::Aim best = report.grid.at(*report.best);
         BattleGame game;
-        game.open({.level = hint.mission});
+        game.open({.level = mission});
         game.step();
         ASSERT_NE(game.ship(1), nullptr);
-        // Traceless shots: the dots change nothing in flight and only slow the search down.
         game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1 << 30;
-        std::optional<Aim> won;
-        int trials = 0;
-        for (const Aim& aim : search_order(hint)) {
-            if (trials++ == trial_limit) break;
-            if (try_shot(game, aim)) {
-                won = aim;
-                break;
-            }
-        }
-        ASSERT_TRUE(won.has_value()) << "no winning shot in " << trial_limit << " tries";
-        EXPECT_LE(won->strength, content::battle_tuning::max_fire_strength);
+        EXPECT_TRUE(try_shot(game, {best.heading, best.strength}));
         EXPECT_EQ(game.text_at("End_Game_Menu/Ventana/Tittle"), game::upper_case(game::localized("Victory")));
-        RecordProperty("mission_" + std::to_string(hint.mission) + "_tries", trials);
         EXPECT_EQ((*game.gm().Lives_Remaing)[1], 2);
     }
 }
 
 TEST(Missions, TheSearchFindsAWinWithoutAHint) {
-    // The same search from a neutral start, for an open, a blocked and a crowded field: the
-    // proof does not rest on the hints.
+    // A plain search with the pointer from a neutral start, for an open, a blocked and a
+    // crowded field: winning does not rest on the solver alone.
     for (const int mission : {1, 7, 14}) {
         SCOPED_TRACE("mission " + std::to_string(mission));
         BattleGame game;
@@ -121,7 +122,7 @@ TEST(Missions, TheSearchFindsAWinWithoutAHint) {
         game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1 << 30;
         bool won = false;
         int trials = 0;
-        for (const Aim& aim : search_order({mission, 0.0f, 5.0f})) {
+        for (const Aim& aim : search_order({0.0f, 5.0f})) {
             if (trials++ == 1500 || (won = try_shot(game, aim))) break;
         }
         EXPECT_TRUE(won);
@@ -130,8 +131,8 @@ TEST(Missions, TheSearchFindsAWinWithoutAHint) {
 }
 
 TEST(Missions, LaterMissionsBlockTheStraightLine) {
-    // From mission 13 on, a full-strength shot straight at the computer never gets there.
-    for (int mission = 13; mission <= 21; ++mission) {
+    // From mission 3 on, a full-strength shot straight at the computer never gets there.
+    for (int mission = 3; mission <= 21; ++mission) {
         BattleGame game;
         game.open({.level = mission});
         game.step();

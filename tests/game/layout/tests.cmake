@@ -4,4 +4,5 @@ target_sources(game_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/planet_placement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenario_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenario_records_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/share_code_test.cpp
 )

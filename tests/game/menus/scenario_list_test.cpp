@@ -239,3 +239,32 @@ TEST(Creator, ARemovedScenarioCanBePutBackInItsPlaceForFiveSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScenarioList, ShareCopiesACodeThatImportAddsBackAndADamagedCodeAddsNothing) {
+    MenuGame game;
+    game.save_scenarios(names(2), 3);
+    open_list(game);
+    game.click(list + "Share_2");
+    const std::string code = game.device().clipboard;
+    EXPECT_TRUE(code.starts_with("GD1-")) << code;
+
+    const std::string import = "Canvas/Creator_Menu/Ventana/Scenario_Selector/Import";
+    game.click(import);
+    engine::Json saved = game.saved_scenarios();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[2]["name"], "S1");
+    EXPECT_EQ(saved[2]["planets"].size(), 3u);
+
+    game.device().clipboard = code.substr(0, code.size() - 3);
+    game.click(import);
+    EXPECT_EQ(game.saved_scenarios().size(), 3u);
+    bool told = false;
+    for (engine::SceneObject* o : game.scene().objects())
+        if (auto* text = o->find<engine::Text>(); text != nullptr && text->text.starts_with("That code cannot be read:"))
+            told = true;
+    EXPECT_TRUE(told) << "no notice of the damaged code";
+}
+
+}  // namespace
