@@ -3,9 +3,12 @@
 // the frame benchmark (1000 shots in flight, their trace dots, explosions, fog, power-ups). Needs
 // a display (scripts/bench runs it under Xvfb). Prints one JSON object.
 //
-// The processor time is that of this thread in Renderer::draw, up to the commands reaching the
-// driver; glFinish after each frame keeps the driver's drawing (on its own threads under Mesa's
-// software renderer) from spilling into the next frame's count.
+// The renderer's own time is that of this thread in Renderer::draw less the time inside the GL
+// calls that make the driver work (draws, clears, uploads; DrawStats::driver_ms): under Mesa's
+// software renderer those do the GPU's work on this thread. The whole time is printed beside it.
+// glFinish after each frame keeps the driver's drawing from spilling into the next frame's count.
+// The battle plays a frame between the timed draws, so that each draw has a frame's changes to
+// take in (shots moving, trace dots dropped and expiring), as in the game.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -27,11 +30,19 @@ constexpr int timed_frames = 40;
 
 struct DrawCost {
     int draw_calls = 0;
-    double cpu_ms = 0.0;  // median over the timed frames
+    double own_ms = 0.0;    // median over the timed frames
+    double whole_ms = 0.0;  // median over the timed frames
     std::size_t objects = 0;
 };
 
-DrawCost cost_of(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window, engine::Scene& scene) {
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+template <class PlayFrame>
+DrawCost cost_of(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window, engine::Scene& scene,
+                 PlayFrame play_frame) {
     renderer.draw(scene, window.pixels(), 0.0);
     window.swap();
     // The second frame is the steady one: every mesh is on the GPU by then.
@@ -40,16 +51,19 @@ DrawCost cost_of(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& windo
     DrawCost cost;
     cost.draw_calls = renderer.draw_calls();
     cost.objects = scene.objects().size();
-    std::vector<double> frames;
+    std::vector<double> own;
+    std::vector<double> whole;
     for (int i = 0; i < timed_frames; ++i) {
+        play_frame();
         glFinish();
         const double before = backend::sdl::thread_cpu_ms();
         renderer.draw(scene, window.pixels(), static_cast<double>(i + 2) / 60.0);
-        frames.push_back(backend::sdl::thread_cpu_ms() - before);
+        whole.push_back(backend::sdl::thread_cpu_ms() - before);
+        own.push_back(whole.back() - renderer.stats().driver_ms);
         window.swap();
     }
-    std::nth_element(frames.begin(), frames.begin() + timed_frames / 2, frames.end());
-    cost.cpu_ms = frames[timed_frames / 2];
+    cost.own_ms = median(own);
+    cost.whole_ms = median(whole);
     return cost;
 }
 
@@ -64,7 +78,7 @@ DrawCost battle_with_dots(backend::sdl::Renderer& renderer, backend::sdl::GlWind
         scene.instantiate(dot, at, engine::vec3(0.0f)).set_tag("Trace");
     }
     field.step();
-    return cost_of(renderer, window, scene);
+    return cost_of(renderer, window, scene, [&] { field.step(); });
 }
 
 DrawCost full_battle(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& window) {
@@ -73,7 +87,10 @@ DrawCost full_battle(backend::sdl::Renderer& renderer, backend::sdl::GlWindow& w
         field.keep_in_flight(1000);
         field.step();
     }
-    return cost_of(renderer, window, field.scene());
+    return cost_of(renderer, window, field.scene(), [&] {
+        field.keep_in_flight(1000);
+        field.step();
+    });
 }
 
 }  // namespace
@@ -97,7 +114,9 @@ int main(int, char**) {
     const DrawCost many = battle_with_dots(**renderer, **window, 10000);
     const DrawCost full = full_battle(**renderer, **window);
     std::printf("{\"dots_100\": %d, \"dots_10000\": %d, \"full_battle\": %d, \"cpu_ms_dots_0\": %.3f, "
-                "\"cpu_ms_dots_10000\": %.3f, \"cpu_ms_full_battle\": %.3f, \"objects_full_battle\": %zu}\n",
-                few.draw_calls, many.draw_calls, full.draw_calls, none.cpu_ms, many.cpu_ms, full.cpu_ms, full.objects);
+                "\"cpu_ms_dots_10000\": %.3f, \"cpu_ms_full_battle\": %.3f, \"whole_ms_dots_0\": %.3f, "
+                "\"whole_ms_dots_10000\": %.3f, \"whole_ms_full_battle\": %.3f, \"objects_full_battle\": %zu}\n",
+                few.draw_calls, many.draw_calls, full.draw_calls, none.own_ms, many.own_ms, full.own_ms, none.whole_ms,
+                many.whole_ms, full.whole_ms, full.objects);
     return 0;
 }

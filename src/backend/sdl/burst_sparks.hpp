@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -18,6 +19,9 @@ struct Spark {
     engine::Color color;
 };
 
+// The instance data of the spark shader, as it lies in memory.
+static_assert(sizeof(Spark) == 8 * sizeof(float));
+
 /// Most sparks one burst shows, whatever its count says.
 inline constexpr int max_sparks_per_burst = 4096;
 
@@ -26,5 +30,27 @@ inline constexpr int max_sparks_per_burst = 4096;
 /// frames and looks the same however often it is drawn. Nothing before birth or after its
 /// lifetime.
 void burst_sparks(const engine::ParticleBurst& burst, engine::vec3 origin, float age, std::vector<Spark>& out);
+
+/// What of a burst's sparks stays the same from frame to frame (each one's direction, speed and
+/// size at birth), kept with the burst so that its frames skip the hashing and trigonometry. The
+/// sparks are those burst_sparks gives.
+class SparkPattern {
+public:
+    /// Makes the pattern for the burst's settings, unless it is made for them already.
+    void fit(const engine::ParticleBurst& burst);
+    /// Appends the sparks of the burst it was fitted to, as burst_sparks does.
+    void sparks(const engine::ParticleBurst& burst, engine::vec3 origin, float age, std::vector<Spark>& out) const;
+
+private:
+    struct Flight {
+        engine::vec3 direction;
+        float speed;
+        float size;  // of the burst's size, at birth
+    };
+    int m_count = -1;
+    float m_speed = 0.0f;
+    std::uint32_t m_seed = 0;
+    std::vector<Flight> m_flights;
+};
 
 }  // namespace backend::sdl

@@ -12,6 +12,8 @@ struct DrawStats {
     int particles = 0;
     int widgets = 0;
     int uploads = 0;  // meshes, colour buffers, textures and texts sent to the GPU this frame
+    /// Processor time of this thread inside the GL calls that make the driver work (see in_driver).
+    double driver_ms = 0.0;
 };
 
 }  // namespace backend::sdl

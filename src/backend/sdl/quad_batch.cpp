@@ -1,5 +1,7 @@
 #include "backend/sdl/quad_batch.hpp"
 
+#include "backend/sdl/driver_time.hpp"
+
 #include "backend/sdl/shader_program.hpp"
 
 namespace backend::sdl {
@@ -55,12 +57,14 @@ void QuadBatch::flush(DrawStats& stats) {
     std::size_t bytes = m_vertices.size() * sizeof(float);
     if (bytes > m_capacity) m_capacity = bytes * 2;
     // A fresh store each flush: the driver need not wait for the last draw that read the old one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
+    in_driver(stats, [&] {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_capacity), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
+    });
     glActiveTexture(GL_TEXTURE0);
     for (const Run& run : m_runs) {
         glBindTexture(GL_TEXTURE_2D, run.texture);
-        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        in_driver(stats, [&] { glDrawArrays(GL_TRIANGLES, run.first, run.count); });
         ++stats.draw_calls;
     }
     m_vertices.clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/driver_time.hpp"
 #include "backend/sdl/shader_sources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
@@ -75,7 +76,7 @@ const GpuMesh* Renderer::gpu_mesh(const engine::MeshPtr& mesh) {
     auto& entry = m_meshes.touch(mesh, m_frame);
     if (entry.version != mesh->geometry_version()) {
         entry.gpu.reset();
-        auto uploaded = GpuMesh::upload(*mesh);
+        auto uploaded = in_driver(m_stats, [&] { return GpuMesh::upload(*mesh); });
         if (uploaded)
             entry.gpu = std::move(*uploaded);
         else
@@ -98,7 +99,7 @@ GLuint Renderer::gpu_texture(const engine::TexturePtr& texture) {
         entry.gpu.reset();
         // A lazy texture is painted here, the first time a frame shows it.
         texture->ensure_painted();
-        auto uploaded = GpuTexture::upload(*texture);
+        auto uploaded = in_driver(m_stats, [&] { return GpuTexture::upload(*texture); });
         if (uploaded)
             entry.gpu = std::move(*uploaded);
         else
@@ -118,7 +119,7 @@ void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
     if (const engine::MaterialPtr& sky = scene.render_settings().sky) wait_for(sky->texture("_DownTex"));
     if (meshes_shown)
         for (const MeshGroup& group : m_groups)
-            for (const auto& slot : group.material->textures) wait_for(slot.second);
+            for (const auto& slot : group.lists->material->textures) wait_for(slot.second);
     // One is painted where it is uploaded.
     if (waiting.size() < 2) return;
 #ifdef __EMSCRIPTEN__
@@ -141,7 +142,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
     const engine::Color clear = scene.render_settings().clear_color;
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    in_driver(m_stats, [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); });
     glDisable(GL_CULL_FACE);
 
     collect(scene);
@@ -162,7 +163,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
     draw_sky(scene, screen);
     GD_GL_CHECK("the sky", m_log);
     if (m_camera != nullptr) {
-        upload_instances();
+        upload_instances(view);
         draw_meshes(scene, view, false);
         GD_GL_CHECK("opaque meshes", m_log);
         draw_meshes(scene, view, true);

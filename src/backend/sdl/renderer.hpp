@@ -11,6 +11,7 @@
 #include "backend/sdl/gpu_mesh.hpp"
 #include "backend/sdl/gpu_texture.hpp"
 #include "backend/sdl/quad_batch.hpp"
+#include "backend/sdl/render_lists.hpp"
 #include "backend/sdl/shader_program.hpp"
 #include "backend/sdl/text_cache.hpp"
 #include "backend/sdl/text_rasterizer.hpp"
@@ -80,18 +81,11 @@ public:
     }
 
 private:
-    struct MeshItem {
-        const engine::MeshRenderer* renderer;
-        glm::mat4 world;
-    };
+    /// A group of the render lists as this frame draws it.
     struct MeshGroup {
-        engine::MeshPtr mesh;
-        engine::MaterialPtr material;
+        RenderLists::Group* lists = nullptr;
         bool transparent = false;
         float depth = 0.0f;  // mean depth of its instances
-        std::vector<glm::mat4> instances;
-        std::vector<float> depths;
-        std::size_t instance_offset = 0;  // bytes into the instance buffer
     };
     struct View {
         glm::mat4 view_projection{1.0f};
@@ -117,9 +111,10 @@ private:
 
     // renderer_scene.cpp
     void collect(engine::Scene& scene);
-    void collect_object(engine::SceneObject& object);
     void build_groups(const View& view);
-    void upload_instances();
+    /// Writes the groups drawn blended over what is behind, farthest instance first.
+    void sort_blended_groups(const View& view);
+    void upload_instances(const View& view);
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
     void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
     /// Draws, in one call, the sparks of the bursts not drawn yet that are farther than `depth`.
@@ -169,21 +164,20 @@ private:
     TextCache m_texts;
     std::unique_ptr<QuadBatch> m_quads;
 
+    RenderLists m_lists;
     // Per-frame lists, kept to reuse their memory.
-    std::vector<MeshItem> m_items;
     std::vector<MeshGroup> m_groups;
+    std::vector<float> m_depths;
+    std::vector<std::size_t> m_order;
+    std::vector<glm::mat4> m_sorted;
     std::vector<Spark> m_sparks;
     std::vector<TextMeshItem> m_text_meshes;
-    std::vector<const engine::ParticleBurst*> m_bursts;
     struct BurstSparks {
         float depth;
         std::size_t end;  // one past its last spark in m_sparks
     };
     std::vector<BurstSparks> m_burst_sparks;  // farthest first, like their sparks
     std::size_t m_sparks_drawn = 0;
-    const engine::Camera* m_first_camera = nullptr;
-    std::vector<float> m_instance_data;
-    std::size_t m_spark_offset = 0;
     const engine::Camera* m_camera = nullptr;
 
     std::optional<engine::ScreenRect> m_focused_field;

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
 
 #include "backend/sdl/renderer.hpp"
+#include "backend/sdl/driver_time.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -26,102 +26,38 @@ bool is_transparent(const engine::Material& material) {
     }
 }
 
-struct GroupKey {
-    const engine::Mesh* mesh;
-    const engine::Material* material;
-    bool operator==(const GroupKey&) const = default;
-};
-
-struct GroupKeyHash {
-    std::size_t operator()(const GroupKey& k) const {
-        return std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material);
-    }
-};
-
 void set_color(GLint location, engine::Color c) { glUniform4f(location, c.r * c.a, c.g * c.a, c.b * c.a, c.a); }
 
 }  // namespace
 
 void Renderer::collect(engine::Scene& scene) {
-    m_items.clear();
-    m_text_meshes.clear();
-    m_bursts.clear();
-    m_first_camera = nullptr;
-    // Depth first from the roots, so an inactive parent hides its whole subtree at once.
-    for (engine::SceneObject* object : scene.objects())
-        if (object->parent() == nullptr) collect_object(*object);
+    m_lists.update(scene);
     m_camera = nullptr;
     if (engine::SceneObject* named = scene.find_by_name("Main Camera", engine::Search::active))
         if (auto* camera = named->find<engine::Camera>(); camera != nullptr && camera->enabled()) m_camera = camera;
-    if (m_camera == nullptr) m_camera = m_first_camera;
-}
-
-void Renderer::collect_object(engine::SceneObject& object) {
-    if (!object.active_self()) return;
-    for (const auto& component : object.components()) {
-        if (component->removed() || !component->enabled()) continue;
-        engine::Component* c = component.get();
-        if (c->is<engine::MeshRenderer>()) {
-            auto* renderer = static_cast<engine::MeshRenderer*>(c);
-            if (renderer->visible && renderer->mesh && renderer->material)
-                m_items.push_back(MeshItem{renderer, object.world_matrix()});
-        } else if (c->is<engine::ParticleBurst>()) {
-            m_bursts.push_back(static_cast<engine::ParticleBurst*>(c));
-        } else if (c->is<engine::TextMesh>()) {
-            auto* text = static_cast<engine::TextMesh*>(c);
-            if (!text->text.empty()) {
-                glm::mat4 world = object.world_matrix();
-                m_text_meshes.push_back(TextMeshItem{text, engine::vec3(world[3]), glm::length(engine::vec3(world[1]))});
-            }
-        } else if (c->is<engine::Camera>()) {
-            if (m_first_camera == nullptr) m_first_camera = static_cast<engine::Camera*>(c);
-        }
+    if (m_camera == nullptr) m_camera = m_lists.first_camera();
+    m_text_meshes.clear();
+    for (const engine::TextMesh* text : m_lists.text_meshes()) {
+        if (text->text.empty()) continue;
+        glm::mat4 world = text->object().world_matrix();
+        m_text_meshes.push_back(TextMeshItem{text, engine::vec3(world[3]), glm::length(engine::vec3(world[1]))});
     }
-    for (engine::SceneObject* child : object.children()) collect_object(*child);
 }
 
 void Renderer::build_groups(const View& view) {
     m_groups.clear();
-    std::unordered_map<GroupKey, std::size_t, GroupKeyHash> index;
-    // Objects made together (a shot's trace dots) lie together and share their group: the
-    // group of the last item is tried before the map.
-    GroupKey last_key{nullptr, nullptr};
-    std::size_t last_group = 0;
-    for (const MeshItem& item : m_items) {
-        GroupKey key{item.renderer->mesh.get(), item.renderer->material.get()};
-        if (!(key == last_key)) {
-            auto [it, inserted] = index.try_emplace(key, m_groups.size());
-            if (inserted) {
-                MeshGroup group;
-                group.mesh = item.renderer->mesh;
-                group.material = item.renderer->material;
-                group.transparent = is_transparent(*group.material);
-                m_groups.push_back(std::move(group));
-            }
-            last_key = key;
-            last_group = it->second;
+    for (const std::unique_ptr<RenderLists::Group>& owned : m_lists.groups()) {
+        RenderLists::Group& group = *owned;
+        if (group.instances.empty()) continue;
+        MeshGroup drawn;
+        drawn.lists = &group;
+        drawn.transparent = is_transparent(*group.material);
+        group.sorted_each_frame = drawn.transparent && group.material->shader != engine::ShaderKind::additive;
+        if (drawn.transparent) {
+            const engine::vec3 mean(group.position_sum / static_cast<double>(group.instances.size()));
+            drawn.depth = glm::dot(mean - view.position, view.forward);
         }
-        MeshGroup& group = m_groups[last_group];
-        group.instances.push_back(item.world);
-        if (group.transparent)
-            group.depths.push_back(glm::dot(engine::vec3(item.world[3]) - view.position, view.forward));
-    }
-    for (MeshGroup& group : m_groups) {
-        if (!group.transparent || group.instances.empty()) continue;
-        group.depth = std::accumulate(group.depths.begin(), group.depths.end(), 0.0f) /
-                      static_cast<float>(group.depths.size());
-        // Added light comes out the same in any order: only blending over needs the sort (the
-        // tens of thousands of glowing trace dots need none).
-        if (group.material->shader == engine::ShaderKind::additive) continue;
-        // Farthest first inside the group; groups are then ordered by their mean depth.
-        std::vector<std::size_t> order(group.instances.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return group.depths[a] > group.depths[b]; });
-        std::vector<glm::mat4> sorted;
-        sorted.reserve(order.size());
-        for (std::size_t i : order) sorted.push_back(group.instances[i]);
-        group.instances = std::move(sorted);
+        m_groups.push_back(drawn);
     }
     std::stable_sort(m_groups.begin(), m_groups.end(), [](const MeshGroup& a, const MeshGroup& b) {
         if (a.transparent != b.transparent) return !a.transparent;
@@ -135,38 +71,48 @@ void Renderer::build_groups(const View& view) {
     m_sparks.clear();
     m_burst_sparks.clear();
     m_sparks_drawn = 0;
-    std::vector<std::pair<float, const engine::ParticleBurst*>> bursts;
-    for (const engine::ParticleBurst* burst : m_bursts)
-        bursts.emplace_back(glm::dot(burst->object().position() - view.position, view.forward), burst);
+    std::vector<std::pair<float, RenderLists::Burst*>> bursts;
+    for (RenderLists::Burst& burst : m_lists.bursts())
+        bursts.emplace_back(glm::dot(burst.burst->object().position() - view.position, view.forward), &burst);
     std::stable_sort(bursts.begin(), bursts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [depth, burst] : bursts) {
-        burst_sparks(*burst, burst->object().position(), burst->age(burst->services().clock), m_sparks);
+    for (const auto& [depth, kept] : bursts) {
+        const engine::ParticleBurst& burst = *kept->burst;
+        kept->pattern.fit(burst);
+        kept->pattern.sparks(burst, burst.object().position(), burst.age(burst.services().clock), m_sparks);
         m_burst_sparks.push_back(BurstSparks{depth, m_sparks.size()});
     }
 }
 
-void Renderer::upload_instances() {
-    m_instance_data.clear();
-    std::size_t floats = m_sparks.size() * 8;
-    for (const MeshGroup& group : m_groups) floats += group.instances.size() * 16;
-    m_instance_data.reserve(floats);
-    for (MeshGroup& group : m_groups) {
-        group.instance_offset = m_instance_data.size() * sizeof(float);
-        for (const glm::mat4& m : group.instances) {
-            const float* f = &m[0][0];
-            m_instance_data.insert(m_instance_data.end(), f, f + 16);
-        }
+void Renderer::sort_blended_groups(const View& view) {
+    // Blending over needs the farthest first; added light comes out the same in any order, so
+    // the tens of thousands of glowing trace dots need no sort.
+    for (const MeshGroup& drawn : m_groups) {
+        RenderLists::Group& group = *drawn.lists;
+        if (!group.sorted_each_frame) continue;
+        m_depths.clear();
+        for (const glm::mat4& world : group.instances)
+            m_depths.push_back(glm::dot(engine::vec3(world[3]) - view.position, view.forward));
+        m_order.resize(group.instances.size());
+        std::iota(m_order.begin(), m_order.end(), std::size_t{0});
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [&](std::size_t a, std::size_t b) { return m_depths[a] > m_depths[b]; });
+        m_sorted.clear();
+        for (std::size_t i : m_order) m_sorted.push_back(group.instances[i]);
+        m_lists.upload_whole(group, m_sorted, m_stats);
     }
-    m_spark_offset = m_instance_data.size() * sizeof(float);
-    for (const Spark& s : m_sparks)
-        m_instance_data.insert(m_instance_data.end(), {s.position.x, s.position.y, s.position.z, s.size, s.color.r,
-                                                       s.color.g, s.color.b, s.color.a});
-    if (m_instance_data.empty()) return;
+}
+
+void Renderer::upload_instances(const View& view) {
+    m_lists.upload(m_stats);
+    sort_blended_groups(view);
+    if (m_sparks.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.get());
-    std::size_t bytes = m_instance_data.size() * sizeof(float);
+    std::size_t bytes = m_sparks.size() * sizeof(Spark);
     if (bytes > m_instance_capacity) m_instance_capacity = bytes + bytes / 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_instance_capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_instance_data.data());
+    in_driver(m_stats, [&] {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_instance_capacity), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_sparks.data());
+    });
 }
 
 void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
@@ -194,7 +140,7 @@ void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(m_empty_vertex_array.get());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    in_driver(m_stats, [] { glDrawArrays(GL_TRIANGLES, 0, 3); });
     ++m_stats.draw_calls;
 }
 
@@ -219,30 +165,35 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
     if (transparent) glEnable(GL_BLEND); else glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
-    for (const MeshGroup& group : m_groups) {
-        if (group.transparent != transparent || group.instances.empty()) continue;
+    for (const MeshGroup& drawn : m_groups) {
+        if (drawn.transparent != transparent) continue;
+        const RenderLists::Group& group = *drawn.lists;
         const GpuMesh* mesh = gpu_mesh(group.mesh);
         if (mesh == nullptr) continue;
-        if (transparent) draw_sparks_beyond(group.depth, view);
+        if (transparent) draw_sparks_beyond(drawn.depth, view);
         const engine::Material& material = *group.material;
         const ShaderProgram& program = material.shader == engine::ShaderKind::lit ? m_lit_program : m_unlit_program;
         program.use();
         set_color(program.uniform("u_color"), material.color);
         glUniform3f(program.uniform("u_emission"), material.emission.x, material.emission.y, material.emission.z);
         if (&program == &m_lit_program) glUniform1f(program.uniform("u_shininess"), material.shininess);
-        if (transparent) {
-            if (material.shader == engine::ShaderKind::additive)
-                glBlendFunc(GL_ONE, GL_ONE);
-            else
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        glBindTexture(GL_TEXTURE_2D, gpu_texture(material.texture("_MainTex")));
-        mesh->bind();
-        glBindBuffer(GL_ARRAY_BUFFER, m_instances.get());
-        for (GLuint i = 0; i < 4; ++i)
-            glVertexAttribPointer(attribute::instance0 + i, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                                  reinterpret_cast<const void*>(group.instance_offset + i * 4 * sizeof(float)));
-        mesh->draw_instanced(static_cast<GLsizei>(group.instances.size()));
+        const GLuint texture = gpu_texture(material.texture("_MainTex"));
+        // State changes count as the driver's too: Mesa finishes the last draw's work in them.
+        in_driver(m_stats, [&] {
+            if (transparent) {
+                if (material.shader == engine::ShaderKind::additive)
+                    glBlendFunc(GL_ONE, GL_ONE);
+                else
+                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            glBindTexture(GL_TEXTURE_2D, texture);
+            mesh->bind();
+            glBindBuffer(GL_ARRAY_BUFFER, group.buffer.get());
+            for (GLuint i = 0; i < 4; ++i)
+                glVertexAttribPointer(attribute::instance0 + i, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                                      reinterpret_cast<const void*>(i * 4 * sizeof(float)));
+            mesh->draw_instanced(static_cast<GLsizei>(group.instances.size()));
+        });
         ++m_stats.draw_calls;
         m_stats.mesh_instances += static_cast<int>(group.instances.size());
     }
@@ -272,11 +223,11 @@ void Renderer::draw_sparks_beyond(float depth, const View& view) {
     glBindVertexArray(m_particle_vertex_array.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.get());
     constexpr GLsizei stride = 8 * sizeof(float);
-    const std::size_t offset = m_spark_offset + first * stride;
+    const std::size_t offset = first * stride;
     glVertexAttribPointer(attribute::instance0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
     glVertexAttribPointer(attribute::instance1, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset + 4 * sizeof(float)));
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
+    in_driver(m_stats, [&] { glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first)); });
     ++m_stats.draw_calls;
     m_stats.particles += static_cast<int>(end - first);
     glBindVertexArray(0);

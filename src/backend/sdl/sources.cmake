@@ -32,6 +32,7 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/mixer_audio_device.cpp
     src/backend/sdl/process_clock.cpp
     src/backend/sdl/quad_batch.cpp
+    src/backend/sdl/render_lists.cpp
     src/backend/sdl/renderer.cpp
     src/backend/sdl/renderer_scene.cpp
     src/backend/sdl/renderer_widgets.cpp

@@ -7,7 +7,9 @@
 namespace engine {
 
 /// Draws a mesh with a material at its object's world transform. Renderers that share a mesh
-/// and a material are drawn together in instanced calls.
+/// and a material are drawn together in instanced calls. The renderer keeps its lists between
+/// frames: whoever changes `mesh`, `material` or `visible` of a renderer already in the scene
+/// tells it with object().changed(ObjectChange::rebuilt).
 class MeshRenderer final : public ComponentOf<MeshRenderer> {
 public:
     MeshPtr mesh;

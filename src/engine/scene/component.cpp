@@ -22,6 +22,12 @@ std::string Component::type_name() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+void Component::set_enabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    if (m_object != nullptr) m_object->changed(ObjectChange::rebuilt);
+}
+
 SceneObject& Component::object() const {
     ENGINE_ASSERT(m_object != nullptr, "component is not attached to an object");
     return *m_object;

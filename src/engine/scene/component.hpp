@@ -44,7 +44,7 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
 
     bool enabled() const { return m_enabled; }
-    void set_enabled(bool enabled) { m_enabled = enabled; }
+    void set_enabled(bool enabled);
     bool started() const { return m_started; }
     /// True once removal is scheduled; the component then gets no more steps.
     bool removed() const { return m_removed; }
@@ -56,6 +56,8 @@ public:
         return m_type_key == T::type_key();
     }
 
+    /// Whether it is attached to an object (a template's components are not).
+    bool attached() const { return m_object != nullptr; }
     /// The object this component is attached to.
     SceneObject& object() const;
     /// The scene of that object. Only valid for components of live objects, not of templates.

@@ -42,6 +42,7 @@ SceneObject& Scene::allocate(std::string name, const std::string* tag) {
     if (tag != nullptr) object.m_tag = *tag;
     m_by_name.insert(object.m_name, object);
     m_by_tag.insert(object.m_tag, object);
+    object.changed(ObjectChange::rebuilt);
     return object;
 }
 
@@ -391,6 +392,29 @@ void Scene::quit() {
         if (Component* c = m_components[i]; c != nullptr && !c->m_removed) c->on_quit();
 }
 
+bool Scene::take_changes(std::vector<ObjectChange>& out) {
+    out.clear();
+    if (m_changes.m_everything) {
+        m_changes.m_everything = false;
+        m_changes.m_recorded.clear();
+        for (Slot& slot : m_slots)
+            if (slot.object) slot.object->m_unseen_changes = 0;
+        return false;
+    }
+    out.reserve(m_changes.m_recorded.size());
+    for (ObjectId id : m_changes.m_recorded) {
+        SceneObject* object = find(id);
+        if (object == nullptr) {
+            out.push_back(ObjectChange{id, ObjectChange::rebuilt});
+        } else if (object->m_unseen_changes != 0) {
+            out.push_back(ObjectChange{id, object->m_unseen_changes});
+            object->m_unseen_changes = 0;
+        }
+    }
+    m_changes.m_recorded.clear();
+    return true;
+}
+
 // --- end of frame ------------------------------------------------------------------------------
 
 void Scene::free_subtree(SceneObject& object) {
@@ -400,6 +424,7 @@ void Scene::free_subtree(SceneObject& object) {
     m_by_name.erase(object.m_name, object);
     m_by_tag.erase(object.m_tag, object);
     for (auto& c : object.m_components) unregister_component(*c);
+    m_changes.record(object.m_id);
     Slot& slot = m_slots[object.m_id.index - 1];
     ++slot.generation;
     m_free_slots.push_back(object.m_id.index);

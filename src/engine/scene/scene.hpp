@@ -14,6 +14,7 @@
 #include "engine/scene/frame_timing.hpp"
 #include "engine/scene/object_index.hpp"
 #include "engine/scene/object_template.hpp"
+#include "engine/scene/scene_changes.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/widget_system.hpp"
 
@@ -39,6 +40,11 @@ public:
     PhysicsWorld& physics() { return m_physics; }
     WidgetSystem& widgets() { return m_widgets; }
     RenderSettings& render_settings() { return m_render; }
+    SceneChanges& changes() { return m_changes; }
+    /// Hands the objects changed since the last call to `out` (replacing its contents), clearing
+    /// their marks. False when the feed cannot tell (its first take, or after it overflowed):
+    /// then everything is to be taken as changed, and `out` is empty.
+    bool take_changes(std::vector<ObjectChange>& out);
 
     // --- objects ---------------------------------------------------------------------------
     /// A new empty object (under `parent` if given, keeping the local transform).
@@ -142,6 +148,7 @@ private:
     PhysicsWorld m_physics;
     WidgetSystem m_widgets;
     RenderSettings m_render;
+    SceneChanges m_changes;
 
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_free_slots;

@@ -42,6 +42,7 @@ vec3 SceneObject::position() const {
 }
 
 void SceneObject::set_position(vec3 position) {
+    changed(ObjectChange::moved);
     if (m_parent == nullptr) {
         m_local_position = position;
         return;
@@ -54,6 +55,7 @@ quat SceneObject::rotation() const {
 }
 
 void SceneObject::set_rotation(quat rotation) {
+    changed(ObjectChange::moved);
     rotation = glm::normalize(rotation);
     m_local_rotation = m_parent == nullptr ? rotation : glm::normalize(glm::inverse(m_parent->rotation()) * rotation);
 }
@@ -63,6 +65,7 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
     ENGINE_ASSERT(parent == nullptr || &parent->scene() == m_scene, "parent from another scene");
     for (const SceneObject* p = parent; p != nullptr; p = p->m_parent)
         ENGINE_ASSERT(p != this, "an object cannot become its own descendant");
+    changed(ObjectChange::rebuilt | ObjectChange::moved);
     vec3 world_position = position();
     quat world_rotation = rotation();
     if (m_parent != nullptr) std::erase(m_parent->m_children, this);
@@ -72,6 +75,13 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
         set_position(world_position);
         set_rotation(world_rotation);
     }
+}
+
+void SceneObject::note_change(std::uint8_t what) {
+    SceneChanges& changes = m_scene->changes();
+    if (!changes.watched()) return;
+    if (m_unseen_changes == 0) changes.record(m_id);
+    m_unseen_changes |= what;
 }
 
 SceneObject* SceneObject::find_child(std::string_view path) const {
@@ -97,6 +107,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     m_components.push_back(std::move(component));
     ++m_component_changes;
+    changed(ObjectChange::rebuilt);
     m_scene->register_component(c);
     c.on_create();
 }
@@ -105,6 +116,7 @@ void SceneObject::remove(Component& component) {
     if (component.m_removed) return;
     component.m_removed = true;
     ++m_component_changes;
+    changed(ObjectChange::rebuilt);
     m_scene->component_removed(*this);
 }
 

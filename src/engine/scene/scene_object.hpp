@@ -10,6 +10,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object_id.hpp"
+#include "engine/scene/scene_changes.hpp"
 
 namespace engine {
 
@@ -37,20 +38,43 @@ public:
     bool active_self() const { return m_active; }
     /// Active itself and every parent active.
     bool active_in_hierarchy() const;
-    void set_active(bool active) { m_active = active; }
+    void set_active(bool active) {
+        if (active == m_active) return;
+        m_active = active;
+        changed(ObjectChange::rebuilt);
+    }
+
+    /// Tells the scene's change feed that `what` (ObjectChange bits) changed of this object. The
+    /// transform, activity, parent and component setters call it; code that gives a MeshRenderer
+    /// another mesh, material or visibility after its object was made calls it with `rebuilt`.
+    void changed(std::uint8_t what) {
+        if ((m_unseen_changes & what) != what) note_change(what);
+    }
 
     /// True once destruction is scheduled; the object is still found until the end of the frame.
     bool doomed() const { return m_doomed; }
 
     // --- transform -----------------------------------------------------------------------
     vec3 local_position() const { return m_local_position; }
-    void set_local_position(vec3 position) { m_local_position = position; }
+    void set_local_position(vec3 position) {
+        m_local_position = position;
+        changed(ObjectChange::moved);
+    }
     quat local_rotation() const { return m_local_rotation; }
-    void set_local_rotation(quat rotation) { m_local_rotation = glm::normalize(rotation); }
+    void set_local_rotation(quat rotation) {
+        m_local_rotation = glm::normalize(rotation);
+        changed(ObjectChange::moved);
+    }
     vec3 local_euler() const { return euler_from_quat(m_local_rotation); }
-    void set_local_euler(vec3 degrees) { m_local_rotation = quat_from_euler(degrees); }
+    void set_local_euler(vec3 degrees) {
+        m_local_rotation = quat_from_euler(degrees);
+        changed(ObjectChange::moved);
+    }
     vec3 local_scale() const { return m_local_scale; }
-    void set_local_scale(vec3 scale) { m_local_scale = scale; }
+    void set_local_scale(vec3 scale) {
+        m_local_scale = scale;
+        changed(ObjectChange::moved);
+    }
 
     vec3 position() const;
     void set_position(vec3 position);
@@ -125,6 +149,7 @@ private:
     friend class Scene;
     SceneObject(Scene& scene, ObjectId id, std::uint64_t sequence, std::string name);
     void attach(std::unique_ptr<Component> component);
+    void note_change(std::uint8_t what);
 
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) {
@@ -145,6 +170,7 @@ private:
     // Doomed while this step's contacts were handed out: its other contacts of the step still count.
     bool m_doomed_in_contacts = false;
     bool m_persistent = false;
+    std::uint8_t m_unseen_changes = 0;  // ObjectChange bits not yet taken by the feed's watcher
     quat m_local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 m_local_scale{1.0f};
     ObjectId m_id;

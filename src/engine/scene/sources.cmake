@@ -4,5 +4,6 @@ target_sources(engine PRIVATE
     src/engine/scene/object_index.cpp
     src/engine/scene/object_template.cpp
     src/engine/scene/scene.cpp
+    src/engine/scene/scene_changes.cpp
     src/engine/scene/scene_object.cpp
 )

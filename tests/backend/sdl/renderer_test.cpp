@@ -3,7 +3,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "backend/sdl/gl_window.hpp"
 #include "backend/sdl/renderer.hpp"
@@ -45,6 +49,14 @@ protected:
     void draw(window_test::HeadlessDemo& demo) {
         renderer->draw(demo.scene(), window->pixels(), 0.0);
         window->swap();
+    }
+
+    // The frame just drawn, before the swap.
+    static std::vector<std::uint8_t> read_frame() {
+        const engine::Screen screen = window->pixels();
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(screen.width) * screen.height * 4);
+        glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
     }
 
     static inline std::unique_ptr<GlWindow> window;
@@ -90,6 +102,77 @@ TEST_F(RendererTest, UploadsOnlyWhatChanged) {
     demo.engine.scene().render_settings().sky->texture("_DownTex")->version += 1;
     draw(demo);
     EXPECT_EQ(renderer->stats().uploads, 2);
+}
+
+// The renderer keeps its lists between frames and takes in only what changed: after each change
+// its frame must be the one a renderer that reads the scene whole draws.
+TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
+    window_test::HeadlessDemo demo;
+    engine::Scene& scene = demo.scene();
+    auto object = [&](const char* name) -> engine::SceneObject& { return *scene.find_by_name(name); };
+    auto step = [&] {
+        demo.engine.services().input.begin_frame();
+        demo.engine.step();
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a planet moves", [&] { object("Planet Big").set_position(engine::vec3(-4.0f, 0.0f, 6.0f)); }},
+        {"a planet turns and grows", [&] {
+             object("Planet Small").set_euler(engine::vec3(10.0f, 40.0f, 0.0f));
+             object("Planet Small").set_local_scale(engine::vec3(9.0f));
+         }},
+        {"a planet is hidden", [&] { object("Planet Small").set_active(false); }},
+        {"a hidden planet's child moves with its new parent", [&] {
+             object("Planet Big").set_parent(&object("Planet Small"));
+             object("Planet Small").set_active(true);
+             object("Planet Small").set_position(engine::vec3(20.0f, 0.0f, 0.0f));
+         }},
+        {"trace dots go", [&] {
+             std::vector<engine::SceneObject*> dots = scene.find_all_by_tag("Trace");
+             for (std::size_t i = 0; i < dots.size(); i += 3) scene.destroy(*dots[i]);
+             step();
+         }},
+        {"a renderer is made and another disabled", [&] {
+             const auto& big = object("Planet Big").get<engine::MeshRenderer>();
+             engine::SceneObject& copy = scene.create("Copy");
+             copy.set_position(engine::vec3(0.0f, 0.0f, 20.0f));
+             copy.set_local_scale(engine::vec3(5.0f));
+             copy.add<engine::MeshRenderer>(big.mesh, big.material);
+             object("Planet Small").get<engine::MeshRenderer>().set_enabled(false);
+         }},
+        {"a renderer takes a mesh of its own", [&] {
+             auto& fog = object("FogOfWar").get<engine::MeshRenderer>();
+             fog.own_mesh().edit_colors()[0].a = 0.0f;
+             fog.mesh->colors_changed();
+         }},
+        {"a renderer is removed and its object goes", [&] {
+             object("Copy").remove(object("Copy").get<engine::MeshRenderer>());
+             scene.destroy(object("Planet Small"));
+             step();
+         }},
+    };
+    draw(demo);
+    for (const Change& change : changes) {
+        change.apply();
+        renderer->draw(scene, window->pixels(), 0.0);
+        const std::vector<std::uint8_t> kept = read_frame();
+        const int kept_instances = renderer->stats().mesh_instances;
+        window->swap();
+
+        auto whole = Renderer::create(window->dialect(), log);
+        ASSERT_TRUE(whole) << whole.error();
+        (*whole)->draw(scene, window->pixels(), 0.0);
+        const std::vector<std::uint8_t> fresh = read_frame();
+        EXPECT_EQ(kept_instances, (*whole)->stats().mesh_instances) << change.what;
+        window->swap();
+        // Glowing dots add up in another order: a level or two, never a thing out of place.
+        int worst = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) worst = std::max(worst, std::abs(kept[i] - fresh[i]));
+        EXPECT_LE(worst, 3) << change.what;
+    }
 }
 
 TEST_F(RendererTest, PaintsLazyTexturesOnceWhenAFrameFirstShowsThem) {

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/sdl/burst_sparks.hpp"
+#include "backend/sdl/draw_stats.hpp"
+#include "backend/sdl/gl_objects.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/scene/scene_changes.hpp"
+
+namespace engine {
+class Camera;
+class Component;
+class MeshRenderer;
+class ParticleBurst;
+class Scene;
+class SceneObject;
+class TextMesh;
+}  // namespace engine
+
+namespace backend::sdl {
+
+/// What a scene draws, kept between frames and updated from the scene's change feed: a frame
+/// costs what changed in it, not what the scene holds. Mesh renderers that share a mesh and a
+/// material form a group whose instance matrices live in a GPU buffer of its own; an instance
+/// that comes or goes changes that buffer only where it lies (a removed one takes the group's
+/// last in its place), so tens of thousands of trace dots that never move cost nothing a frame.
+/// Needs a current GL context for its whole life.
+class RenderLists {
+public:
+    /// Where the lists hold an instance's renderer: the object's slot index and the item's place
+    /// among what the lists hold of that object.
+    struct Owner {
+        std::uint32_t object;
+        std::uint32_t item;
+    };
+    struct Group {
+        engine::MeshPtr mesh;
+        engine::MaterialPtr material;
+        std::vector<glm::mat4> instances;
+        std::vector<Owner> owners;  // of each instance
+        glm::dvec3 position_sum{0.0};                      // of the instances, for their mean depth
+        GlBuffer buffer;
+        std::size_t buffer_instances = 0;  // room in the buffer
+        std::vector<std::uint32_t> stale;  // instances whose buffer copy is out of date
+        bool all_stale = true;
+        /// Set by the renderer for a group it sorts and writes whole every frame (upload_whole),
+        /// which upload() then leaves alone.
+        bool sorted_each_frame = false;
+    };
+
+    struct Burst {
+        const engine::ParticleBurst* burst;
+        SparkPattern pattern;
+    };
+
+    RenderLists() = default;
+    RenderLists(const RenderLists&) = delete;
+    RenderLists& operator=(const RenderLists&) = delete;
+
+    /// Brings the lists up to date with the scene. Another scene than last time is read whole.
+    void update(engine::Scene& scene);
+    /// Sends each group's stale instances to its buffer.
+    void upload(DrawStats& stats);
+    /// Writes `instances` (a group's, in the order to draw them) to its buffer whole.
+    void upload_whole(Group& group, const std::vector<glm::mat4>& instances, DrawStats& stats);
+
+    const std::vector<std::unique_ptr<Group>>& groups() const { return m_groups; }
+    const std::vector<const engine::TextMesh*>& text_meshes() const { return m_texts; }
+    std::vector<Burst>& bursts() { return m_bursts; }
+    /// The camera made first, of those on active objects.
+    const engine::Camera* first_camera() const;
+
+private:
+    enum class Kind : std::uint8_t { mesh, text, burst, camera };
+    struct Held {
+        const void* component;  // only compared: it may be freed already
+        Kind kind;
+        Group* group = nullptr;    // of a mesh renderer's instance,
+        std::uint32_t index = 0;  // and its place in the group
+    };
+    /// What the lists hold of the object in one slot of the scene, by the slot's index: no
+    /// hashing, and the memory stays for the slot's next object.
+    struct HeldObject {
+        std::uint32_t generation = 0;
+        std::vector<Held> items;
+    };
+    struct GroupKey {
+        const engine::Mesh* mesh;
+        const engine::Material* material;
+        bool operator==(const GroupKey&) const = default;
+    };
+    struct GroupKeyHash {
+        std::size_t operator()(const GroupKey& k) const {
+            return std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material);
+        }
+    };
+
+    void clear();
+    void take_in(engine::SceneObject& object, bool parent_active);
+    void forget(engine::ObjectId id);
+    void move(engine::SceneObject& object);
+    HeldObject* held_of(engine::ObjectId id);
+    void add_instance(const engine::MeshRenderer& renderer, const glm::mat4& world, Owner owner, Held& held);
+    void remove_instance(const Held& held);
+    void drop_empty_groups();
+
+    std::uint64_t m_scene_serial = 0;
+    std::vector<engine::ObjectChange> m_changes;
+    std::vector<std::unique_ptr<Group>> m_groups;
+    std::unordered_map<GroupKey, Group*, GroupKeyHash> m_group_of;
+    std::vector<HeldObject> m_held;  // by slot index
+    std::vector<const engine::TextMesh*> m_texts;
+    std::vector<Burst> m_bursts;
+    std::vector<const engine::Camera*> m_cameras;
+    bool m_groups_emptied = false;
+};
+
+}  // namespace backend::sdl
