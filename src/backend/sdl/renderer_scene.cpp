@@ -62,7 +62,8 @@ void Renderer::build_groups(const View& view) {
     std::stable_sort(m_groups.begin(), m_groups.end(), [](const MeshGroup& a, const MeshGroup& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (!a.transparent) return false;
-        if (a.material->draw_order != b.material->draw_order) return a.material->draw_order < b.material->draw_order;
+        if (a.lists->material->draw_order != b.lists->material->draw_order)
+            return a.lists->material->draw_order < b.lists->material->draw_order;
         return a.depth > b.depth;
     });
 
