@@ -243,7 +243,8 @@ Level level_of(const Wav& w, double volume) {
         power[i + 1] = power[i] + v * v;
     }
     double loudest = 0.0;
-    for (std::size_t i = 0; i + window <= w.samples.size(); i += w.rate / 100)
+    const std::size_t step = std::max<std::size_t>(1, w.rate / 100);
+    for (std::size_t i = 0; i + window <= w.samples.size(); i += step)
         loudest = std::max(loudest, (power[i + window] - power[i]) / static_cast<double>(window));
     level.peak_db = 20.0 * std::log10(std::max(peak, 1e-10));
     level.loudness_db = 10.0 * std::log10(std::max(loudest, 1e-20));
@@ -262,7 +263,8 @@ TEST(SoundLevels, NoEffectClipsAndEffectsSitWithinSixDecibelsOfTheMusic) {
     auto played = [&](void (game::AppManager::*play)()) {
         (app.*play)();
         const engine::AudioEvent& event = audio.events().back();
-        Wav w = parse_wav(*builtin.find(event.clip));
+        Wav w = decode(event.clip, *builtin.find(event.clip));
+        EXPECT_GT(w.rate, 0u) << event.clip << " did not decode";
         Level level = level_of(w, event.volume_scale);
         std::cout << event.clip << " at " << event.volume_scale << ": peak " << level.peak_db << " dBFS, loudness "
                   << level.loudness_db << " dBFS\n";
