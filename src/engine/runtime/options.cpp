@@ -76,13 +76,14 @@ Status store_language(Options& o, std::string_view value) {
 Status store_solve(Options& o, std::string_view value) {
     const std::size_t space = value.find(' ');
     const std::string_view kind = value.substr(0, space);
-    const std::optional<std::int32_t> number =
-        space == std::string_view::npos ? std::nullopt : read_whole<std::int32_t>(value.substr(space + 1));
+    // -1 for a missing or unreadable number, below both kinds' first: one test refuses all.
+    const std::int32_t number =
+        space == std::string_view::npos ? -1 : read_whole<std::int32_t>(value.substr(space + 1)).value_or(-1);
     const std::int32_t first = kind == "mission" ? 1 : 0;
-    if ((kind != "mission" && kind != "scenario") || !number || *number < first)
+    if ((kind != "mission" && kind != "scenario") || number < first)
         return failure("\"mission N\" (N from 1) or \"scenario I\" (I from 0), got \"" + std::string(value) + "\"");
     o.solve_kind = std::string(kind);
-    o.solve_number = *number;
+    o.solve_number = number;
     return success();
 }
 
