@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/storage/builtin_resources.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
 
@@ -34,10 +35,12 @@ void BattleGame::open(const BattleMode& mode) {
     // settings once everything is ready, as the command line of the headless driver does.
     engine::LaunchSettings& launch = services().launch;
     launch.scene = mode.scene;
-    launch.level = mode.level;
-    launch.ai_level = mode.ai_level;
-    launch.scenario = mode.custom_scenario;
-    launch.dark = mode.dark;
+    game::LaunchMode launch_mode;
+    launch_mode.level = mode.level;
+    launch_mode.ai_level = mode.ai_level;
+    launch_mode.scenario = mode.custom_scenario;
+    launch_mode.dark = mode.dark;
+    game::write_launch_mode(launch.game_options, launch_mode);
     launch.no_analytics = true;
     ASSERT_TRUE(scene().load_now(content::first_scene));
     const int frames = run_until([&] { return scene().active_name() == mode.scene; }, 600);

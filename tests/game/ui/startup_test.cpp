@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "game/app/game_world.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/ui/localization_manager.hpp"
 #include "game/ui/startup_manager.hpp"
 
@@ -146,10 +147,12 @@ TEST(Startup, LaunchSettingsOpenTheirSceneWithTheirMode) {
         GameWorld w;
         engine::LaunchSettings& launch = w.t.services().launch;
         launch.scene = "Level - Generic";
-        launch.level = 3;
-        launch.ai_level = 2;
-        launch.scenario = 1;
-        launch.dark = true;
+        game::LaunchMode mode;
+        mode.level = 3;
+        mode.ai_level = 2;
+        mode.scenario = 1;
+        mode.dark = true;
+        game::write_launch_mode(launch.game_options, mode);
         w.start();
         w.analytics->complete();
         EXPECT_EQ(w.run_until_out_of_startup(), 1);
