@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The values of the options a game registered, kept by option name ("--level" -> "3"; a flag
+/// The values of the options a game registered, kept by option name ("--colour" -> "red"; a flag
 /// keeps an empty value). The engine carries them from the command line to the game unread.
 class OptionValues {
 public:
