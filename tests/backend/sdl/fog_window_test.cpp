@@ -97,7 +97,7 @@ DarkBattle play_in_the_dark(std::uint64_t frames, const std::string& script) {
 }
 
 // Both circles are measured on the field: radius 10 round a ship, 5 round a shot.
-TEST(Window, TheFogIsClearAroundTheShipAndTheShotWhereTheyAreSeen) {
+TEST(FogWindow, TheFogIsClearAroundTheShipAndTheShotWhereTheyAreSeen) {
     {
         const DarkBattle before_firing = play_in_the_dark(40, "");
         ASSERT_FALSE(before_firing.picture.empty());
