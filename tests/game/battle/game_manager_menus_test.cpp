@@ -1,29 +1,32 @@
-// The ship showcase of the main menu and its colour picker, driven by clicks.
+// The ship showcase of the main menu and its colour picker, and the missions menu's locks and
+// records, driven by clicks.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/core/color.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
-#include "game/menus/menu_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::MenuGame;
+using test::Game;
 
 const std::string picker = "Canvas/Main/Color_Picker";
 
-std::vector<game::SpaceshipClass>& classes(MenuGame& game) {
+std::vector<game::SpaceshipClass>& classes(Game& game) {
     return game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>().Spaceship_Classes;
 }
 
-std::pair<int, int> ship(MenuGame& game, int player) {
+std::pair<int, int> ship(Game& game, int player) {
     const game::ShipSettings& s = player == 1 ? game.app().Settings.Ship_1_Settings : game.app().Settings.Ship_2_Settings;
     return {s.Spaceship_Class, s.Spaceship_Color};
 }
 
 TEST(Showcase, ClassStepsWrapForBothPlayersWithTheFirstTwoColours) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     auto& list = classes(game);
     list.push_back(list.front());
     list.back().Name = "Fourth";
@@ -47,8 +50,8 @@ TEST(Showcase, ClassStepsWrapForBothPlayersWithTheFirstTwoColours) {
 }
 
 TEST(Showcase, ColourOfPlayerTwoFollowsPlayerOne) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     classes(game)[0].Spaceships.resize(3);
     game.gm().Set_Spaceship_Color(2);
     EXPECT_EQ(ship(game, 1), std::make_pair(0, 2));
@@ -56,16 +59,16 @@ TEST(Showcase, ColourOfPlayerTwoFollowsPlayerOne) {
 }
 
 TEST(Showcase, DescriptionBreaksLinesWhereTheCatalogueSaysSo) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     classes(game)[0].Description = "Fast\\nfragile";
     game.gm().Update_Spaceship_Showcase();
     EXPECT_EQ(game.text_at("Description/Characteristics/Description"), "Fast\nfragile");
 }
 
 TEST(Picker, OpensWithTheClassColoursLaidOutAndTheSameButtonClosesIt) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     auto& colours = classes(game)[0].Spaceships;
     colours.resize(3);
     colours[2].Color = "not a colour";
@@ -106,8 +109,8 @@ TEST(Picker, OpensWithTheClassColoursLaidOutAndTheSameButtonClosesIt) {
 }
 
 TEST(Picker, ColoursFromTheEleventhOnOnlySoundAndRedraw) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     auto& colours = classes(game)[0].Spaceships;
     while (colours.size() < 12) colours.push_back(colours[colours.size() % 6]);
     game.gm().Set_Spaceship_Color(3);
@@ -122,13 +125,107 @@ TEST(Picker, ColoursFromTheEleventhOnOnlySoundAndRedraw) {
 }
 
 TEST(Picker, ChangingClassClosesThePickerOfTheOldClass) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click("Canvas/Main/Color");
     ASSERT_TRUE(game.shown(picker));
     game.click("Canvas/Main/Description/Next_Class");
     EXPECT_FALSE(game.shown(picker));
     EXPECT_EQ(game.text_at("Description/Model/Description"), classes(game)[1].Name);
 }
+
+const std::string grid = "Canvas/Missions_Menu/Ventana/Grid/";
+
+std::string mission(int n) { return grid + "Mission " + std::to_string(n); }
+
+bool locked(Game& game, int n) {
+    engine::SceneObject* button = game.scene().find_path(mission(n));
+    return !button->get<engine::Button>().interactable && button->find_child("Locker") != nullptr;
+}
+
+TEST(MissionsMenu, FirstRunLabelsAllAndLocksAllButTheFirst) {
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    ASSERT_EQ(game.app().Achivements.Level_Reached, 1);
+    game.click("Canvas/Main/Buttons/Missions");
+    for (int n = 1; n <= 21; ++n) {
+        EXPECT_EQ(game.text_at(mission(n) + "/Background/Label"), "Mission " + std::to_string(n));
+        EXPECT_EQ(locked(game, n), n > 1) << n;
+    }
+    // A locked mission does not open; the open one does.
+    game.click(mission(5));
+    EXPECT_EQ(game.scene().active_name(), "Menu - Main");
+    // It says what unlocks it.
+    engine::SceneObject* notice = game.scene().find_by_name("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->active_self());
+    EXPECT_EQ(notice->get<engine::Text>().text, "Win mission 4 to unlock it");
+    // Shown again, the menu does not stack a second lock on a button.
+    game.click("Canvas/Missions_Menu/Ventana/Back");
+    game.click("Canvas/Main/Buttons/Missions");
+    int locks = 0;
+    for (engine::SceneObject* child : game.scene().find_path(mission(5))->children()) locks += child->name() == "Locker";
+    EXPECT_EQ(locks, 1);
+    game.click(mission(1));
+    EXPECT_EQ(game.scene().active_name(), "Level - Generic");
+    EXPECT_EQ(game.app().Actual_Level, 1);
+}
+
+TEST(MissionsMenu, EveryMissionWonLocksNothingAndLabelsAreLocalized) {
+    Game game{test::menu_setup("es")};
+    game.data.write("Player_Achivements.json", R"({"Level_Reached":22,"Maximum_Level_Possible":21})");
+    game.open_main_menu();
+    game.click("Canvas/Main/Buttons/Missions");
+    for (int n = 1; n <= 21; ++n) EXPECT_FALSE(locked(game, n)) << n;
+    EXPECT_EQ(game.text_at(mission(21) + "/Background/Label"), "Misión 21");
+}
+
+// Stored progress that no run of the game writes: mission 1 stays open, and a maximum far past
+// the buttons the menu has does not keep it from opening.
+TEST(MissionsMenu, StoredProgressOutsideTheMissionsStillOpensMissionOne) {
+    const char* stored[] = {
+        R"({"Maximum_Level_Possible":21})",
+        R"({"Level_Reached":0,"Maximum_Level_Possible":21})",
+        R"({"Level_Reached":-5,"Maximum_Level_Possible":21})",
+        R"({"Level_Reached":1,"Maximum_Level_Possible":2147483647})",
+    };
+    for (const char* text : stored) {
+        SCOPED_TRACE(text);
+        Game game{test::menu_setup()};
+        game.data.write("Player_Achivements.json", text);
+        game.open_main_menu();
+        EXPECT_EQ(game.app().Achivements.Level_Reached, 1);
+        game.click("Canvas/Main/Buttons/Missions");
+        EXPECT_FALSE(locked(game, 1));
+        EXPECT_TRUE(locked(game, 2));
+        game.click(mission(1));
+        EXPECT_EQ(game.scene().active_name(), "Level - Generic");
+    }
+}
+
+// The best of each mission won, fewest shots, from its own file; a damaged file is kept aside.
+TEST(MissionsMenu, ShowsTheFewestShotsOfEachMissionWon) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> best;  // missions 1 to 3
+        bool kept_aside;
+    };
+    const Case cases[] = {
+        {R"({"Best_Shots":[3,0,7]})", {"Best: 3", "", "Best: 7"}, false},
+        // Damaged counts read as not won, and the file is kept aside as every damaged save is.
+        {R"({"Best_Shots":[2,"x",-4]})", {"Best: 2", "", ""}, true},
+        {"{not json", {"", "", ""}, true},
+    };
+    for (const Case& c : cases) {
+        Game game{test::menu_setup()};
+        game.data.write("Player_Records.json", c.file);
+        game.open_main_menu();
+        game.app().Achivements.Level_Reached = 4;
+        game.click("Canvas/Main/Buttons/Missions");
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(game.text_at(mission(n) + "/Best"), c.best[static_cast<std::size_t>(n - 1)]) << c.file;
+        EXPECT_EQ(std::filesystem::exists(game.data.file("Player_Records.json")), !c.kept_aside) << c.file;
+    }
+}
+
 
 }  // namespace
