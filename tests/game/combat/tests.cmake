@@ -3,4 +3,5 @@ target_sources(game_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/go_spaceship_ai_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_ship_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plasma_shot_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trace_shapes_test.cpp
 )

@@ -1,6 +1,7 @@
 target_sources(game_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/decor_and_bin_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/escape_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/key_focus_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_navigation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/missions_tutorial_test.cpp
