@@ -191,6 +191,8 @@ void build_battle_scene(engine::Scene& scene) {
     pause_image.corner_radius = 36.0f;
     label(widget(scene, pause_button, "Label", vec2(0.5f), vec2(0.0f), vec2(72.0f, 72.0f)), "II", 34.0f, true);
     pause_button.add<engine::Button>().on_click.push_back([pause_ref] { if (pause_ref) pause_ref->request_pause(); });
+    // Over the field the arrows aim: the keys reach the pause panel through Escape instead.
+    pause_button.add<engine::PointerOnly>();
 
     const NewGamePanel new_game = build_new_game_panel(scene, canvas, "New_Game_Menu", NewGameVariant::battle, gm_ref,
                                                        [](game::GameManager& m) { m.Open_Main_Menu(); });

@@ -70,9 +70,12 @@ void fill_catalogue(game::GameObjectsAllocator& catalogue, const engine::Resourc
     for (int k = 0; k < ship_colour_count; ++k) {
         // The colour texts are the art's, so that a panel tinted with one matches the ship.
         plasma.Bullets.push_back({std::string(art::ship_color_text(k)), shot_template(k)});
-        catalogue.Traces.push_back(trace_template(k));
+        catalogue.Traces.push_back(trace_template(k, battle_tuning::trace_lifetime, art::TraceShape::dot));
+        catalogue.ring_traces.push_back(trace_template(k, battle_tuning::trace_lifetime, art::TraceShape::ring));
     }
     const ObjectTemplate computer_ammunition = plasma.Bullets[4].Game_Model;
+    catalogue.computer_trace =
+        trace_template(art::art().computer_color_number, battle_tuning::trace_lifetime, art::TraceShape::diamond);
     catalogue.Bullet_Classes.push_back(std::move(plasma));
 
     catalogue.Obstacle_Types.push_back({"Planet", planet(), art::art().planet_materials});

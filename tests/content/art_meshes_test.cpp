@@ -158,10 +158,12 @@ TEST(ArtMeshes, ShotsAndTracesStaySmallAndCheap) {
     for (const auto& color : art().colors) {
         SCOPED_TRACE(color.text);
         EXPECT_LT(extent(color.shot), 1.0f);
-        const engine::Mesh& dot = part_mesh(color.trace, "Dot");
-        EXPECT_LE(dot.positions.size(), 8u);
-        // Large enough to read as the player's path, not a star; well apart at a dot per five frames.
-        EXPECT_LE(extent(color.trace), 0.8f);
-        for (vec3 n : dot.normals) EXPECT_GT(n.y, 0.99f) << "dots face the camera above";
+        for (const auto& trace : color.traces) {
+            const engine::Mesh& dot = part_mesh(trace, "Dot");
+            EXPECT_LE(dot.positions.size(), 8u);
+            // Large enough to read as the player's path, not a star; well apart at a dot per five frames.
+            EXPECT_LE(extent(trace), 0.8f);
+            for (vec3 n : dot.normals) EXPECT_GT(n.y, 0.99f) << "dots face the camera above";
+        }
     }
 }

@@ -10,6 +10,8 @@
 namespace {
 
 using content::art::art;
+using content::art::trace_shape_count;
+using content::art::TraceShape;
 using engine::Color;
 
 float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
@@ -58,9 +60,24 @@ TEST(ArtPalette, ComputerTracesStandApartFromEveryOtherPlayerColour) {
         const auto& other = art().colors[k];
         SCOPED_TRACE(other.text);
         EXPECT_GT(hue_gap(ember.color, other.color), 35.0f);
-        // Beyond the hue, the computer's dots have a shape of their own.
-        EXPECT_NE(other.trace.parts.front().material->texture("_MainTex"),
-                  ember.trace.parts.front().material->texture("_MainTex"));
+    }
+}
+
+// Whatever colours the players choose, the computer's included, each shooter's dots have a shape
+// of their own: player 1's round dots, player 2's rings, the computer's diamonds.
+TEST(ArtPalette, TraceShapesDifferWhateverTheColours) {
+    auto sprite_of = [](const auto& colour, TraceShape shape) {
+        return colour.trace(shape).parts.front().material->texture("_MainTex");
+    };
+    const auto& first = art().colors.front();
+    const std::set<const engine::Texture*> shapes = {sprite_of(first, TraceShape::dot).get(),
+                                                     sprite_of(first, TraceShape::ring).get(),
+                                                     sprite_of(first, TraceShape::diamond).get()};
+    EXPECT_EQ(shapes.size(), trace_shape_count);
+    for (const auto& colour : art().colors) {
+        SCOPED_TRACE(colour.text);
+        for (TraceShape shape : {TraceShape::dot, TraceShape::ring, TraceShape::diamond})
+            EXPECT_EQ(sprite_of(colour, shape), sprite_of(first, shape)) << "the shape never follows the colour";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "content/catalogue.hpp"
 #include "engine/physics/collision_volume.hpp"
@@ -95,7 +96,11 @@ TEST_F(CatalogueTest, ShotsTracesAndEffectsHaveTheirParts) {
         EXPECT_EQ(volume->shape, engine::CollisionVolume::Shape::sphere);
         EXPECT_LT(volume->radius, 1.0f);
     }
-    for (const engine::ObjectTemplate& trace : catalogue.Traces) {
+    std::vector<const engine::ObjectTemplate*> traces{&catalogue.computer_trace};
+    for (const auto* list : {&catalogue.Traces, &catalogue.ring_traces})
+        for (const engine::ObjectTemplate& trace : *list) traces.push_back(&trace);
+    for (const engine::ObjectTemplate* each : traces) {
+        const engine::ObjectTemplate& trace = *each;
         EXPECT_NE(trace.root().find<game::GO_Trace>(), nullptr);
         EXPECT_EQ(trace.root().find<engine::CollisionVolume>(), nullptr);
         // Tens of thousands of dots are alive in a long battle: each is one object that draws itself.
@@ -127,12 +132,17 @@ TEST_F(CatalogueTest, PlanetAndPowerUpsHaveTheStructureTheirCodeReads) {
     EXPECT_EQ(names, (std::set<std::string>{"health", "Bullet", "NoTrace"}));
 }
 
-// Traces are indexed by colour number; the computer always uses entry 4, so a player of colour 4
-// draws the same dots as the computer.
-TEST_F(CatalogueTest, ColourFourTraceIsTheComputersTrace) {
+// The computer flies colour 4 and fires its shots; its trace has a shape of its own, so that a
+// player of colour 4 still leaves a player's dots.
+TEST_F(CatalogueTest, ComputerFiresColourFourShotsAndHasItsOwnTrace) {
     const auto& ai = *catalogue.Enemy_Spaceships[0].root().find<game::GO_Spaceship_AI>();
     EXPECT_EQ(ai.Color_Number, 4);
     EXPECT_EQ(ai.Ammunition_Type, catalogue.Bullet_Classes[0].Bullets[4].Game_Model);
+    ASSERT_TRUE(catalogue.computer_trace);
+    EXPECT_EQ(catalogue.ring_traces.size(), catalogue.Traces.size());
+    for (const engine::ObjectTemplate* trace : {&catalogue.Traces[4], &catalogue.ring_traces[4]})
+        EXPECT_NE(trace->root().find<engine::MeshRenderer>()->material,
+                  catalogue.computer_trace.root().find<engine::MeshRenderer>()->material);
 }
 
 TEST_F(CatalogueTest, TemplatesCloneIntoTheScene) {

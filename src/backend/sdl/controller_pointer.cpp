@@ -41,6 +41,8 @@ bool ControllerPointer::translate(const SDL_Event& event, engine::Input& input) 
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
             // The mouse may have pressed or released in between: only the controller's own
             // press is released by it, and it never presses a pointer the mouse holds.
+            // It is also a key, with which the menus' focus presses the widget it shows on.
+            if (down) input.press_key("pad-south");
             if (down && !input.pointer_held()) {
                 input.press_pointer(input.pointer_position());
                 m_holding = true;

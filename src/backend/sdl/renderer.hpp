@@ -136,6 +136,7 @@ private:
     };
     void draw_pointer_cursor(const engine::Screen& screen);
     void draw_focus_ring(const engine::SceneObject& object, const WidgetPlace& place, const engine::Screen& screen);
+    void draw_key_focus(const engine::SceneObject& object, const WidgetPlace& place, const engine::Screen& screen);
     void draw_tick(const WidgetPlace& place, const engine::Screen& screen);
     void draw_field(const engine::TextField& field, const WidgetPlace& place, const engine::Screen& screen,
                     double real_seconds);

@@ -135,7 +135,8 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
     const WidgetState state = state_of(object);
 
     const auto* field = enabled<engine::TextField>(object);
-    if (field != nullptr && field->focused && field->interactable) draw_focus_ring(object, place, screen);
+    if (&object == widgets.focused(scene)) draw_key_focus(object, place, screen);
+    else if (field != nullptr && field->focused && field->interactable) draw_focus_ring(object, place, screen);
     auto draw_image = [&](const auto* image) {
         if (image == nullptr) return;
         engine::Color color = tinted(image->color, state);
@@ -188,6 +189,28 @@ void Renderer::draw_focus_ring(const engine::SceneObject& object, const WidgetPl
     if (const auto* image = enabled<engine::Image>(object)) radius = image->corner_radius * place.scale;
     engine::ScreenRect around{r.x - ring, r.y - ring, r.width + 2.0f * ring, r.height + 2.0f * ring};
     add_rect(around, screen, m_white->id(), engine::Color{0.35f, 0.68f, 1.0f, place.fade}, radius + ring);
+}
+
+void Renderer::draw_key_focus(const engine::SceneObject& object, const WidgetPlace& place,
+                              const engine::Screen& screen) {
+    // A dark band around a bright one, drawn behind the widget: whatever the panel's tint, one
+    // of them stands out from it at least 3.7 : 1 (amber on black is 13.9 : 1), and the ring is
+    // thick enough to find at a glance across the room.
+    const engine::ScreenRect& r = place.rect;
+    const float unit = std::max(1.0f, place.scale);
+    float radius = 0.0f;
+    // A button's face is often its "Background" child: the ring follows its corners.
+    const engine::SceneObject* face = object.find_child("Background");
+    const auto* image = enabled<engine::Image>(object);
+    if (image == nullptr && face != nullptr) image = enabled<engine::Image>(*face);
+    if (image != nullptr) radius = image->corner_radius * place.scale;
+    auto band = [&](float width, engine::Color color) {
+        const float w = std::round(width * unit);
+        add_rect(engine::ScreenRect{r.x - w, r.y - w, r.width + 2.0f * w, r.height + 2.0f * w}, screen, m_white->id(),
+                 color, radius + w);
+    };
+    band(7.0f, engine::Color{0.0f, 0.0f, 0.0f, place.fade});
+    band(4.5f, engine::Color{1.0f, 0.80f, 0.1f, place.fade});
 }
 
 void Renderer::draw_tick(const WidgetPlace& place, const engine::Screen& screen) {

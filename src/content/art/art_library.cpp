@@ -38,6 +38,7 @@ struct Shared {
     engine::TexturePtr plating = hull_plating(128);
     engine::TexturePtr glow = glow_sprite(64);
     engine::TexturePtr dot = dot_sprite(48);
+    engine::TexturePtr ring = ring_sprite(48);
     engine::TexturePtr diamond = diamond_sprite(32);
     engine::TexturePtr flame = flame_sprite(64, 32);
     engine::TexturePtr aura = aura_band(256, 32);
@@ -45,7 +46,6 @@ struct Shared {
     engine::MeshPtr shot_core = shot_core_mesh();
     engine::MeshPtr shot_halo = shot_halo_mesh();
     engine::MeshPtr dot_mesh = trace_dot_mesh(0.7f);
-    engine::MeshPtr diamond_mesh = trace_dot_mesh(0.7f);
     engine::MeshPtr aura_mesh = art::aura_mesh();
     engine::MeshPtr gauge_mesh = art::gauge_mesh();
 };
@@ -57,9 +57,11 @@ ColorArt color_art(int number, const Shared& s) {
     const std::string n = std::to_string(number);
     c.shot.parts = {{"Core", s.shot_core, unlit_material("Shot_Core_" + n, lighten(c.color, 0.65f), s.white)},
                     {"Halo", s.shot_halo, additive_material("Shot_Halo_" + n, c.color, s.glow)}};
-    bool computer = number == computer_color_number;
-    c.trace.parts = {{"Dot", computer ? s.diamond_mesh : s.dot_mesh,
-                      additive_material("Trace_" + n, c.color, computer ? s.diamond : s.dot)}};
+    // One material per shape and colour: the shape says whose trace it is, the colour whose ship.
+    const std::pair<const char*, const engine::TexturePtr*> shapes[trace_shape_count] = {
+        {"Trace_", &s.dot}, {"Ring_Trace_", &s.ring}, {"Diamond_Trace_", &s.diamond}};
+    for (std::size_t k = 0; k < trace_shape_count; ++k)
+        c.traces[k].parts = {{"Dot", s.dot_mesh, additive_material(shapes[k].first + n, c.color, *shapes[k].second)}};
     c.aura.parts = {{"Ring", s.aura_mesh, additive_material("Aura_" + n, scaled(lighten(c.color, 0.3f), 0.8f), s.aura)}};
     c.gauge.parts = {{"Gauge", s.gauge_mesh, additive_material("Gauge_" + n, lighten(c.color, 0.2f), s.gauge)}};
     // The player's own aiming aids show through the fog of a dark battle.
@@ -264,8 +266,10 @@ std::vector<engine::MeshPtr> ArtLibrary::meshes() const {
         for (const ModelPart& p : m.parts)
             if (p.mesh && seen.insert(p.mesh.get()).second) out.push_back(p.mesh);
     };
-    for (const ColorArt& c : colors)
-        for (const Model* m : {&c.shot, &c.trace, &c.aura, &c.gauge}) add(*m);
+    for (const ColorArt& c : colors) {
+        for (const Model* m : {&c.shot, &c.aura, &c.gauge}) add(*m);
+        for (const Model& m : c.traces) add(m);
+    }
     for (const ShipClassArt& c : ship_classes)
         for (const Model& m : c.variants) add(m);
     add(enemy_ship);
@@ -285,8 +289,10 @@ std::vector<engine::TexturePtr> ArtLibrary::textures() const {
         for (const ModelPart& p : m.parts)
             for (const auto& [slot, texture] : p.material->textures) add(texture);
     };
-    for (const ColorArt& c : colors)
-        for (const Model* m : {&c.shot, &c.trace, &c.aura, &c.gauge}) add_model_textures(*m);
+    for (const ColorArt& c : colors) {
+        for (const Model* m : {&c.shot, &c.aura, &c.gauge}) add_model_textures(*m);
+        for (const Model& m : c.traces) add_model_textures(m);
+    }
     for (const ShipClassArt& c : ship_classes)
         for (const Model& m : c.variants) add_model_textures(m);
     add_model_textures(enemy_ship);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "content/art/trace_shape.hpp"
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/material.hpp"
@@ -37,7 +39,10 @@ struct ColorArt {
     std::string text;  // "#RRGGBB", the catalogue's Color
     engine::Color color;
     Model shot;   // "Core" (unlit) and "Halo" (additive), radius under 1, facing +y
-    Model trace;  // "Dot": one additive quad; number 4 is the computer's diamond
+    /// "Dot": one additive quad, per TraceShape: player 1's round dot, player 2's ring, the
+    /// computer's diamond.
+    std::array<Model, trace_shape_count> traces;
+    const Model& trace(TraceShape shape) const { return traces[static_cast<std::size_t>(shape)]; }
     Model aura;   // "Ring": the turn aura, in a player ship's local axes
     Model gauge;  // "Gauge": the strength wedge, unit length along local y, centred
 };

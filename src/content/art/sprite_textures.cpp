@@ -42,14 +42,24 @@ engine::TexturePtr glow_sprite(int size) {
 }
 
 engine::TexturePtr dot_sprite(int size) {
-    // A bright ring round a small core inside a soft halo: it reads as the player's own path at
-    // once, and never as one of the background's stars, which are plain points.
+    // A full disc inside a soft halo: bigger than the background's stars, which are plain points,
+    // and filled where the other player's ring is hollow.
     return glow("Trace_Dot", size, size, [](vec2 p) {
         float r = glm::length(p);
-        float ring = 1.0f - smoothstep(0.05f, 0.13f, std::fabs(r - 0.42f));
-        float core = 1.0f - smoothstep(0.08f, 0.2f, r);
+        float disc = 1.0f - smoothstep(0.36f, 0.46f, r);
         float halo = 0.4f * std::exp(-r * r * 5.0f) * (1.0f - smoothstep(0.8f, 1.0f, r));
-        return std::max({ring, core, halo});
+        return std::max(disc, halo);
+    });
+}
+
+engine::TexturePtr ring_sprite(int size) {
+    // The halo stays outside the ring only: the middle is dark, so that the ring reads hollow
+    // even as a few pixels.
+    return glow("Trace_Ring", size, size, [](vec2 p) {
+        float r = glm::length(p);
+        float ring = 1.0f - smoothstep(0.07f, 0.15f, std::fabs(r - 0.5f));
+        float halo = 0.35f * std::exp(-(r - 0.5f) * (r - 0.5f) * 30.0f) * (1.0f - smoothstep(0.85f, 1.0f, r));
+        return std::max(ring, halo);
     });
 }
 

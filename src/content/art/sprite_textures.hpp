@@ -10,9 +10,11 @@ namespace content::art {
 
 /// A round glow: a hot core and a soft halo (shot halos, explosion light).
 engine::TexturePtr glow_sprite(int size);
-/// A player's trace dot: a small bright disc with a soft rim.
+/// Player 1's trace dot: a small bright disc with a soft rim.
 engine::TexturePtr dot_sprite(int size);
-/// The computer's trace dot: a hollow diamond round a bright centre, unlike any player dot.
+/// Player 2's trace dot: a hollow ring, dark in the middle, so that it never reads as a disc.
+engine::TexturePtr ring_sprite(int size);
+/// The computer's trace dot: a hollow diamond round a bright centre, unlike either player's.
 engine::TexturePtr diamond_sprite(int size);
 /// An engine flame: bright at u = 0 (the nozzle), fading towards u = 1, soft across v.
 engine::TexturePtr flame_sprite(int length, int width);

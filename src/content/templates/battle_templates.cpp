@@ -85,12 +85,12 @@ engine::ObjectTemplate shot_template(int color_number) {
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate trace_template(int color_number, float lifetime) {
+engine::ObjectTemplate trace_template(int color_number, float lifetime, art::TraceShape shape) {
     engine::TemplateNode root("Trace");
     // Tagged from the start: every dot is, as soon as a shot drops it.
     root.tag = game::tags::trace_dot;
     root.add<game::GO_Trace>().Lifetime = lifetime;
-    art::add_single_part_model(root, colour_art(color_number).trace);
+    art::add_single_part_model(root, colour_art(color_number).trace(shape));
     return engine::ObjectTemplate(std::move(root));
 }
 

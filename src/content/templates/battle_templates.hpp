@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/trace_shape.hpp"
 #include "engine/scene/object_template.hpp"
 
 namespace content {
@@ -38,8 +39,10 @@ engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammu
 /// GO_Bullet_Plasma.
 engine::ObjectTemplate shot_template(int color_number);
 
-/// A trace dot of one colour number with GO_Trace, living `lifetime` seconds; no collision volume.
-engine::ObjectTemplate trace_template(int color_number, float lifetime = battle_tuning::trace_lifetime);
+/// A trace dot of one colour number and shape with GO_Trace, living `lifetime` seconds; no
+/// collision volume.
+engine::ObjectTemplate trace_template(int color_number, float lifetime = battle_tuning::trace_lifetime,
+                                      art::TraceShape shape = art::TraceShape::dot);
 
 /// The explosion: a burst of sparks that removes itself with DestroyInTime.
 engine::ObjectTemplate explosion_template();

@@ -278,9 +278,12 @@ void WidgetSystem::process(Scene& scene) {
     // ended first and a new one began; otherwise the press came first (a tap, a scripted click).
     const bool release_first = input.pointer_pressed() && input.pointer_released() && input.pointer_held();
 
+    // A controller's south button is a pointer press as well as a key: while the focus shows,
+    // the key presses the focused widget and the pointer's press is left out.
+    const bool pressed_by_key = m_key_focus.process(scene, *this);
     update_hover(scene, point);
     if (release_first) release(scene, point);
-    if (input.pointer_pressed()) press(scene, point);
+    if (input.pointer_pressed() && !pressed_by_key) press(scene, point);
     if (input.pointer_released() && !release_first) release(scene, point);
 
     // The pressed look shows while the pointer stays over the button it went down on.
@@ -302,6 +305,7 @@ void WidgetSystem::update_hover(Scene& scene, vec2 point) {
 }
 
 void WidgetSystem::press(Scene& scene, vec2 point) {
+    m_key_focus.hide();  // the pointer's players see no focus of the keys
     SceneObject* hit_object = hit(scene, point);
     m_pointer_over_widget = hit_object != nullptr;
     SceneObject* target = receiver_of(hit_object);
@@ -337,6 +341,17 @@ void WidgetSystem::release(Scene& scene, vec2 point) {
     // A click needs the release over the widget the press went down on.
     SceneObject* now = receiver_of(hit(scene, point));
     if (now == nullptr || now->id() != id) return;
+    click(scene, id);
+}
+
+void WidgetSystem::press_by_key(Scene& scene, SceneObject& widget) {
+    if (!widget.active_in_hierarchy() || !is_interactable(widget)) return;
+    const ObjectId id = widget.id();
+    select(scene, &widget);
+    click(scene, id);
+}
+
+void WidgetSystem::click(Scene& scene, ObjectId id) {
     notify(scene, id, PointerEvent::click);
     if (auto* button = enabled_component<Button>(scene.find(id)); button && button->interactable) button->click();
     if (auto* toggle = enabled_component<Toggle>(scene.find(id)); toggle && toggle->interactable) {

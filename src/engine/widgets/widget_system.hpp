@@ -6,6 +6,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/scene/object_id.hpp"
+#include "engine/widgets/key_focus.hpp"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ public:
     void add_canvas(Canvas& canvas);
     void remove_canvas(Canvas& canvas);
 
-    /// Phase 3 of the frame: hover, press, release and click, then typing into the focused field.
+    /// Phase 3 of the frame: the keys' focus, then hover, press, release and click, then typing
+    /// into the focused field.
     void process(Scene& scene);
 
     /// Where a widget is on the screen (its RectLayout through every parent up to its Canvas);
@@ -75,6 +77,11 @@ public:
     SceneObject* hovered(Scene& scene) const;
     /// The receiver the pointer went down on and is still held on, or nullptr.
     SceneObject* pressed(Scene& scene) const;
+    /// The widget the keyboard's or controller's focus shows on, or nullptr (see KeyFocus).
+    SceneObject* focused(Scene& scene) const { return m_key_focus.focused(scene); }
+    /// Presses a widget as a click on it does, without the pointer: the click notification, a
+    /// button's actions, a toggle's switch; only while it is interactable.
+    void press_by_key(Scene& scene, SceneObject& widget);
     /// True when the pointer went down over a widget this frame (game code may ignore it).
     bool pointer_over_widget() const { return m_pointer_over_widget; }
 
@@ -119,11 +126,14 @@ private:
     void release(Scene& scene, vec2 point);
     void route_typing(Scene& scene);
 
+    void click(Scene& scene, ObjectId id);
+
     std::vector<Canvas*> m_canvases;  // registration order; each unregisters in its destructor
     ObjectId m_hovered;
     ObjectId m_pressed;
     ObjectId m_selected;
     bool m_pointer_over_widget = false;
+    KeyFocus m_key_focus;
     mutable std::unordered_map<ObjectId, LayoutNode> m_layout;
     mutable std::uint64_t m_next_version = 1;
 };

@@ -164,4 +164,9 @@ public:
     void dump_fields(Json& out) const override;
 };
 
+/// Marks a widget, and every widget under it, as one only the pointer reaches: the keyboard's
+/// and the controller's focus pass over it, so that over a battle's field the keys stay the
+/// game's (the arrows aim there) while the pause button still takes a tap.
+class PointerOnly final : public ComponentOf<PointerOnly> {};
+
 }  // namespace engine

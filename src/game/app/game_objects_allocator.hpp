@@ -60,7 +60,13 @@ public:
     std::vector<PowerUpType> Power_Up_Types;
     std::vector<engine::ObjectTemplate> Enemy_Spaceships;
     std::vector<engine::TexturePtr> Backgrounds;
+    /// Player 1's trace dots (round), by colour number.
     std::vector<engine::ObjectTemplate> Traces;
+    /// Player 2's trace dots (rings), by colour number: the shape tells the players apart
+    /// whatever colours they chose.
+    std::vector<engine::ObjectTemplate> ring_traces;
+    /// The computer's trace dot (a diamond, in the computer's colour).
+    engine::ObjectTemplate computer_trace;
     engine::ObjectTemplate Locker_Object;
     engine::ObjectTemplate Explosion;
     engine::SoundClip Sound_Shoot;
