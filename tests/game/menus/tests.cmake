@@ -13,4 +13,4 @@ target_sources(game_tests PRIVATE
 add_test(NAME Menus.HeadlessScriptsReachEveryMode
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gravity-duel> -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/menu_scripts -P ${CMAKE_CURRENT_LIST_DIR}/menu_scripts.cmake)
-set_tests_properties(Menus.HeadlessScriptsReachEveryMode PROPERTIES LABELS game TIMEOUT 300)
+set_tests_properties(Menus.HeadlessScriptsReachEveryMode PROPERTIES LABELS "game;headless-game" TIMEOUT 300)
