@@ -138,7 +138,7 @@ TEST(DataFolder, SecondCopyRemovingAScenarioCannotMoveTheFirstCopysEditOntoAnoth
         R"({"name":"Charlie","difficulty":0,"planets":[{"name":"Planet - 0","x":10,"z":32,"scale":0.2}]}]})");
     const std::string list = "Canvas/Creator_Menu/Ventana/Scenario_Selector/ScenarioList/";
     // The save comes long after the opening, so that the editing copy is stopped in between.
-    constexpr int save_frame = 20000;
+    constexpr int save_frame = 8000;
     const std::string edit = data.write("edit.script", "10 click Canvas/Main/Buttons/Creator\n"
                                                        "14 click " + list + "Scenario_2/Edit\n" +
                                                        std::to_string(save_frame) + " click GUI Objects/Name/InputField\n" +
