@@ -11,7 +11,7 @@ target_sources(game_tests PRIVATE
 add_test(NAME Menus.HeadlessScriptsReachEveryMode
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gravity-duel> -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/menu_scene_scripts
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/menu_scripts -P ${CMAKE_CURRENT_LIST_DIR}/menu_scene_scripts.cmake)
-set_tests_properties(Menus.HeadlessScriptsReachEveryMode PROPERTIES LABELS game TIMEOUT 300)
+set_tests_properties(Menus.HeadlessScriptsReachEveryMode PROPERTIES LABELS "game;headless-game" TIMEOUT 300)
 # The sound test runs the synthesiser itself, twice, to see that it repeats byte for byte.
 add_dependencies(game_tests gd-synth)
 target_compile_definitions(game_tests PRIVATE GD_SYNTH_TOOL="$<TARGET_FILE:gd-synth>")

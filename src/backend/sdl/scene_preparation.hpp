@@ -8,7 +8,7 @@
 
 namespace engine {
 class Scene;
-class Texture;
+struct Texture;
 }  // namespace engine
 
 namespace backend::sdl {

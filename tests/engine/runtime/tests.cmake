@@ -11,4 +11,4 @@ add_test(NAME Runtime.HeadlessBinaryEndToEnd
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gravity-duel>
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/runtime_end_to_end
                  -P ${CMAKE_CURRENT_LIST_DIR}/headless_end_to_end.cmake)
-set_tests_properties(Runtime.HeadlessBinaryEndToEnd PROPERTIES LABELS engine TIMEOUT 120)
+set_tests_properties(Runtime.HeadlessBinaryEndToEnd PROPERTIES LABELS "engine;headless-game" TIMEOUT 120)

@@ -11,13 +11,15 @@ gd_apply_warnings(game_window_tests)
 
 find_program(GD_XVFB_RUN xvfb-run)
 if(GD_XVFB_RUN)
-    # Two programs' worth, so that they can run side by side: each on a display of its own.
-    foreach(part IN ITEMS PanelContrast:71 ScreenShapes:72)
+    # Two programs' worth, so that they can run side by side: each looks for a free display from
+    # a first number of its own, far from the other's (a fixed display fails whenever another
+    # run on the machine holds it).
+    foreach(part IN ITEMS PanelContrast:200 ScreenShapes:300)
         string(REPLACE ":" ";" fields ${part})
         list(GET fields 0 suite)
         list(GET fields 1 display)
         add_test(NAME GameWindow.${suite}
-                 COMMAND ${GD_XVFB_RUN} -n ${display} -s "-screen 0 2600x1200x24 -nolisten tcp"
+                 COMMAND ${GD_XVFB_RUN} -a -n ${display} -s "-screen 0 2600x1200x24 -nolisten tcp"
                          $<TARGET_FILE:game_window_tests> --gtest_brief=1 --gtest_filter=*${suite}*)
         set_tests_properties(GameWindow.${suite} PROPERTIES
             LABELS window
