@@ -26,7 +26,8 @@ target_link_options(gravity-duel PRIVATE ${gd_web_link_options}
     "SHELL:--preload-file ${GD_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 set_property(TARGET gravity-duel APPEND PROPERTY LINK_DEPENDS "${GD_WEB_SOURCE}/shell.html" "${GD_WEB_SOURCE}/page.js")
 
-add_executable(gravity-duel-node src/main.cpp)
+add_executable(gravity-duel-node src/main.cpp "${GD_BUILD_COMMIT_CPP}")
+add_dependencies(gravity-duel-node build-commit)
 target_link_libraries(gravity-duel-node PRIVATE sdl_backend game resources)
 target_link_options(gravity-duel-node PRIVATE ${gd_web_link_options} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 gd_apply_warnings(gravity-duel-node)

@@ -21,16 +21,25 @@ if (!pageDir || !workDir) {
 const chromium = process.env.GD_CHROMIUM || '/usr/bin/chromium';
 const viewport = { width: 1280, height: 720 };
 
-// Screen points at 1280×720, where the desktop build puts them: the main menu's missions button,
-// the first mission of the missions menu and the box of the second, and the field points of the headless mission
-// test's winning drag, (-27, 0, 21) to (9, 0, 21), through the battle camera (60 above (0, 0, 20),
-// looking down, 50° high).
+// Screen points at 1280×720, where the desktop build puts them: the main menu's buttons, the
+// first mission of the missions menu and the box of the second, the field points of the headless
+// mission test's winning drag, (-27, 0, 21) to (9, 0, 21), through the battle camera (60 above
+// (0, 0, 20), looking down, 50° high), the Back buttons of the replays screen and of the missions
+// menu, the creator list's New scenario, and in the creator its Check button and the line above
+// the field where the Check's result is written.
 const at = {
   missions: [234, 240],
+  replays: [234, 512],
+  creator: [234, 580],
   mission1: [160, 230],
   mission2Box: [252, 184, 388, 276],
   dragFrom: [293, 347],
   dragTo: [756, 347],
+  replaysBack: [190, 634],
+  missionsBack: [190, 604],
+  newScenario: [1020, 584],
+  check: [150, 590],
+  checkResultBox: [400, 95, 880, 130],
 };
 
 function fail(message) {
@@ -231,6 +240,23 @@ async function main() {
       await sleep(1500);
       return picture;
     };
+    // The page still runs: its frames go on and it has thrown nothing.
+    const stillRunning = async (where) => {
+      const thrown = cdp.events.find((e) => e.method === 'Runtime.exceptionThrown');
+      if (thrown) fail(`${where}: the page threw ${thrown.params.exceptionDetails?.exception?.description || thrown.params.exceptionDetails?.text}`);
+      const before = await evaluate('Module.gdFrames()');
+      await waitFor(`${where}: frames to go on`, async () => (await evaluate('Module.gdFrames()')) > before + 2, 20);
+    };
+    // A screen opened from the main menu and left by its Back button, as a picture.
+    const visit = async (button, back, name) => {
+      await click(button);
+      await sleep(2000);
+      await stillRunning(name);
+      const look = await screenshot(name);
+      await click(back);
+      await sleep(2000);
+      return look;
+    };
     const missionsMenu = async (name) => {
       await click(at.missions);
       await sleep(2000);
@@ -243,6 +269,9 @@ async function main() {
     const menu = await screenshot('25-main-menu.png');
     const menuLook = describeBox(menu);
     if (menuLook.colours < 20) fail(`the main menu shows only ${menuLook.colours} colours: nothing is drawn`);
+
+    const replaysBox = [90, 120, 1190, 300];
+    const noReplays = describeBox(await visit(at.replays, at.replaysBack, '25-replays-before.png'), replaysBox);
 
     const missions = await missionsMenu('25-missions-first-visit.png');
     const locked = describeBox(missions, at.mission2Box);
@@ -288,6 +317,37 @@ async function main() {
     if (Math.abs(unlocked.brightness - locked.brightness) < 8)
       fail(`mission 2 looks the same after the win (brightness ${locked.brightness.toFixed(1)} then ${unlocked.brightness.toFixed(1)})`);
     console.log('mission 1 won, progress kept across the reload, mission 2 unlocked');
+    await click(at.missionsBack);
+    await sleep(1500);
+
+    // The battle was recorded: the replays screen lists it.
+    const replays = describeBox(await visit(at.replays, at.replaysBack, '25-replays-after.png'), replaysBox);
+    if (Math.abs(replays.brightness - noReplays.brightness) < 2)
+      fail('the replays screen looks the same after a battle as before any');
+
+    // The creator's Check fires its shots on the page's one thread: the page stops for it, so
+    // the longest gap between two display frames is the Check's time.
+    await click(at.creator);
+    await sleep(1500);
+    await click(at.newScenario);
+    await sleep(2500);
+    await stillRunning('the creator');
+    const unchecked = describeBox(await screenshot('25-creator-before-check.png'), at.checkResultBox);
+    await evaluate(`(() => {
+      window.gdLongestFrame = 0;
+      let last = performance.now();
+      const tick = (now) => { window.gdLongestFrame = Math.max(window.gdLongestFrame, now - last); last = now; requestAnimationFrame(tick); };
+      requestAnimationFrame(tick);
+      return true;
+    })()`);
+    await click(at.check);
+    const checked = await waitFor('the Check\'s result', async () => {
+      const look = await screenshot('25-creator-check.png');
+      return Math.abs(describeBox(look, at.checkResultBox).brightness - unchecked.brightness) > 2 && look;
+    }, 400);
+    await stillRunning('the Check');
+    console.log(`creator's Check: ${((await evaluate('window.gdLongestFrame')) / 1000).toFixed(1)} s on the page's one thread`);
+    if (!checked) fail('no Check result');
   } catch (error) {
     // What the page said is the first thing to read when it fails.
     const said = cdp.events

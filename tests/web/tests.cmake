@@ -12,10 +12,13 @@ add_test(NAME Web.HeadlessMissionWonThroughTheDriver
 add_test(NAME Web.HeadlessScriptsReachEveryMode
          COMMAND ${CMAKE_COMMAND} -DGAME=${GD_NODE_GAME} -DSCRIPTS=${GD_TESTS}/content/menu_scene_scripts
                  -DWORK=${GD_WEB_WORK}/menu_scripts -P ${GD_TESTS}/content/menu_scene_scripts.cmake)
+add_test(NAME Web.SolverOnOneThread
+         COMMAND ${CMAKE_COMMAND} -DGAME=${GD_NODE_GAME} -DWORK=${GD_WEB_WORK}/solve
+                 -P ${CMAKE_CURRENT_LIST_DIR}/solve_on_one_thread.cmake)
 # With GD_WEB_SHOTS set in the environment, the page's screenshots are kept in that folder.
 add_test(NAME Web.PagePlayedInChromium
          COMMAND /usr/bin/node ${CMAKE_CURRENT_LIST_DIR}/page_in_chromium.mjs ${GD_PAGE_DIR}
                  ${GD_WEB_WORK}/chromium)
 set_tests_properties(Web.HeadlessBinaryEndToEnd Web.HeadlessMissionWonThroughTheDriver
-                     Web.HeadlessScriptsReachEveryMode Web.PagePlayedInChromium
+                     Web.HeadlessScriptsReachEveryMode Web.SolverOnOneThread Web.PagePlayedInChromium
                      PROPERTIES LABELS web TIMEOUT 600)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/solver/shot_solver.hpp"
+#include "game/ui/localization_manager.hpp"
 #include "support/game.hpp"
 
 namespace {
@@ -29,6 +30,7 @@ TEST(ShotSolver, TheAnswerDoesNotDependOnHowManyWorkersShareTheAims) {
     test::Game game;
     game.open_battle({.level = 1});
     const game::AppManager* own_manager = game::AppManager::instance;
+    const game::LocalizationManager* own_texts = game::LocalizationManager::instance;
     const std::size_t own_objects = game.scene().objects().size();
     const SolveReport alone = game::solver::solve(game.services().scenes, game.services().resources, open_field(),
                                                   small_grid(), 1);
@@ -45,8 +47,10 @@ TEST(ShotSolver, TheAnswerDoesNotDependOnHowManyWorkersShareTheAims) {
     ASSERT_FALSE(alone.best_path.empty());
     EXPECT_LT(alone.best_path.front().x, -20.0f);
     EXPECT_GT(alone.best_path.back().x, 30.0f);
-    // The calling game is left alone: its manager is still this thread's, its scene as it was.
+    // The calling game is left alone (one worker runs on this very thread): its managers are
+    // still this thread's, its scene as it was.
     EXPECT_EQ(game::AppManager::instance, own_manager);
+    EXPECT_EQ(game::LocalizationManager::instance, own_texts);
     EXPECT_EQ(game.scene().objects().size(), own_objects);
 }
 
