@@ -92,6 +92,9 @@ void shuttle(engine::Scene& scene, std::string name, vec3 from, vec3 to, float t
 
 Stage build_stage(engine::Scene& scene) {
     scene.render_settings().light_direction = glm::normalize(vec3(-0.35f, -0.55f, 0.75f));
+    // Left alone, the menu only drifts (shuttles, the turning showcase, the background): half
+    // the rate shows that as smoothly as a player looks at it, at half the drawing.
+    scene.render_settings().calm_frame_rate = 30.0;
     SceneObject& camera = scene.create("Main Camera");
     camera.add<engine::Camera>().field_of_view = camera_fov;
 

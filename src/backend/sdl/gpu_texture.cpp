@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/sdl/mip_levels.hpp"
 #include "engine/render/texture.hpp"
 
 namespace backend::sdl {
@@ -17,11 +18,11 @@ engine::Result<GpuTexture> GpuTexture::upload(const engine::Texture& texture) {
 
 GpuTexture GpuTexture::upload_rgba(std::span<const std::uint8_t> pixels, int width, int height,
                                    TextureSampling sampling) {
-    std::vector<std::uint8_t> premultiplied(pixels.begin(), pixels.end());
-    for (std::size_t i = 0; i + 3 < premultiplied.size(); i += 4) {
-        unsigned a = premultiplied[i + 3];
+    MipLevel level{width, height, std::vector<std::uint8_t>(pixels.begin(), pixels.end())};
+    for (std::size_t i = 0; i + 3 < level.rgba.size(); i += 4) {
+        unsigned a = level.rgba[i + 3];
         for (std::size_t c = 0; c < 3; ++c)
-            premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
+            level.rgba[i + c] = static_cast<std::uint8_t>((level.rgba[i + c] * a + 127) / 255);
     }
     GpuTexture out;
     out.m_texture = make_texture();
@@ -29,13 +30,18 @@ GpuTexture GpuTexture::upload_rgba(std::span<const std::uint8_t> pixels, int wid
     out.m_height = height;
     glBindTexture(GL_TEXTURE_2D, out.m_texture.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
     GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (sampling.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Bounded: each level halves the larger side until both are 1.
+        for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+            level = half_level(level);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

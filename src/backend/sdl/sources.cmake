@@ -28,6 +28,7 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/gl_window.cpp
     src/backend/sdl/gpu_mesh.cpp
     src/backend/sdl/gpu_texture.cpp
+    src/backend/sdl/mip_levels.cpp
     src/backend/sdl/key_names.cpp
     src/backend/sdl/mixer_audio_device.cpp
     src/backend/sdl/process_clock.cpp

@@ -183,6 +183,7 @@ void WindowLoop::pump_events() {
         if (event.type == SDL_CONTROLLERDEVICEADDED) m_device.controller_added(event.cdevice.which);
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) m_device.controller_removed(event.cdevice.which);
         follow_window(event);
+        m_policy.player_acted(real_seconds());
         switch (m_events.translate(event, input)) {
             case WindowRequest::quit: m_device.quit(); break;
             case WindowRequest::toggle_fullscreen:
@@ -275,7 +276,8 @@ bool WindowLoop::frame() {
         }
     }
     const bool minimised = (SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) != 0;
-    if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds())) {
+    const double calm_rate = m_engine.scene().render_settings().calm_frame_rate;
+    if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds(), calm_rate)) {
         draw();
         follow_text_field();
         m_window.swap();

@@ -15,6 +15,10 @@ struct RenderSettings {
     Color light_color{1.0f, 0.97f, 0.92f, 1.0f};
     Color ambient{0.18f, 0.2f, 0.26f, 1.0f};
     Color clear_color{0.0f, 0.0f, 0.0f, 1.0f};
+    /// Frames a second that show this scene well enough while the player does nothing: its
+    /// motion then is only ambience (a menu's drifting background), which needs no full rate.
+    /// 0: every frame.
+    double calm_frame_rate = 0.0;
 };
 
 }  // namespace engine

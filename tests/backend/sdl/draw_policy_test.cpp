@@ -12,9 +12,9 @@ using backend::sdl::WindowChange;
 constexpr double frame = 1.0 / 60.0;
 
 /// How many of `frames` logic frames, one every sixtieth of a second, get drawn.
-int drawn_of(DrawPolicy& policy, int frames, double from = 0.0) {
+int drawn_of(DrawPolicy& policy, int frames, double from = 0.0, double calm_rate = 0.0) {
     int drawn = 0;
-    for (int i = 0; i < frames; ++i) drawn += policy.draw_now(from + i * frame) ? 1 : 0;
+    for (int i = 0; i < frames; ++i) drawn += policy.draw_now(from + i * frame, calm_rate) ? 1 : 0;
     return drawn;
 }
 
@@ -36,6 +36,31 @@ TEST(DrawPolicy, DrawsEveryFrameInFocusHalfWithoutAndNoneOutOfSight) {
         DrawPolicy policy;
         for (WindowChange change : c.changes) policy.change(change);
         EXPECT_EQ(drawn_of(policy, 60), c.drawn_of_60) << c.name;
+    }
+}
+
+TEST(DrawPolicy, ACalmSceneLeftAloneDrawsAtItsCalmRateAndAtFullRateOnceThePlayerActs) {
+    struct Case {
+        const char* name;
+        double calm_rate;
+        bool focused;
+        double acted_at;  // seconds; the second drawn is the one from 10 s
+        int drawn_of_60;
+    };
+    const Case cases[] = {
+        {"no calm rate", 0.0, true, 0.0, 60},
+        {"left alone", 30.0, true, 0.0, 30},
+        {"left alone, a slower calm rate", 20.0, true, 0.0, 20},
+        {"acted as the second began", 30.0, true, 10.0, 60},
+        {"acted a second before", 30.0, true, 9.0, 30},
+        {"left alone without the focus: the slower of the two", 20.0, false, 0.0, 20},
+        {"acting without the focus", 20.0, false, 10.0, 30},
+    };
+    for (const Case& c : cases) {
+        DrawPolicy policy;
+        if (!c.focused) policy.change(WindowChange::focus_lost);
+        policy.player_acted(c.acted_at);
+        EXPECT_EQ(drawn_of(policy, 60, 10.0, c.calm_rate), c.drawn_of_60) << c.name;
     }
 }
 

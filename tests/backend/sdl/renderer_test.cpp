@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "backend/sdl/gl_window.hpp"
+#include "backend/sdl/gpu_texture.hpp"
 #include "backend/sdl/renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -199,6 +201,50 @@ TEST_F(RendererTest, PaintsLazyTexturesOnceWhenAFrameFirstShowsThem) {
     EXPECT_EQ(sky_paintings, 1);
     EXPECT_EQ(surface_paintings, 1);
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("Lazy_"), std::string::npos) << line.text;
+}
+
+// The smaller levels are made on the processor; a surface seen far away must look as it would
+// with the driver's own mipmaps.
+TEST_F(RendererTest, MipmapsMatchTheDriversOwn) {
+    struct Size {
+        int width;
+        int height;
+    };
+    for (Size size : {Size{64, 64}, Size{37, 10}, Size{5, 3}, Size{1, 6}, Size{160, 90}}) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4);
+        std::uint32_t noise = 12345;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            // Opaque, so that the driver's levels can be made from the same bytes.
+            pixels[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(noise >> 24);
+        }
+        auto ours = backend::sdl::GpuTexture::upload_rgba(pixels, size.width, size.height, {false, true});
+        backend::sdl::GlTexture theirs = backend::sdl::make_texture();
+        glBindTexture(GL_TEXTURE_2D, theirs.get());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        auto level_of = [](GLuint texture, GLint level) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            GLint width = 0, height = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+            std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            if (!rgba.empty()) glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            return rgba;
+        };
+        const int levels = 1 + static_cast<int>(std::floor(std::log2(std::max(size.width, size.height))));
+        for (GLint level = 1; level <= levels; ++level) {
+            std::vector<std::uint8_t> a = level_of(ours.id(), level), b = level_of(theirs.get(), level);
+            ASSERT_EQ(a.size(), b.size()) << size.width << "x" << size.height << " level " << level;
+            int worst = 0;
+            for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+            // Each level is rounded to whole steps and made from the last, so a step's rounding
+            // may compound; a wrong filter or a shifted texel is off by tens.
+            EXPECT_LE(worst, level == 1 ? 1 : 3) << size.width << "x" << size.height << " level " << level;
+        }
+    }
 }
 
 TEST_F(RendererTest, CopiesOfWhatIsGoneAreFreed) {
