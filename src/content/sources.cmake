@@ -12,6 +12,7 @@ target_sources(game PRIVATE
     src/content/new_game_panel.cpp
     src/content/primitive_meshes.cpp
     src/content/scenes.cpp
+    src/content/settings_screen.cpp
     src/content/start_action.cpp
     src/content/startup_scene.cpp
     src/content/tutorial_scene.cpp

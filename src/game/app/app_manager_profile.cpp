@@ -8,66 +8,13 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/profile_file.hpp"
 #include "game/ui/localization_manager.hpp"
 #include "game/ui/notice.hpp"
 
 namespace game {
 
 namespace {
-
-// The file's path, or nothing when the device gave no data folder (nothing is read or written
-// then; joining the names to an empty folder would point at the file-system root).
-std::optional<std::string> profile_path(engine::Services& services, const char* file) {
-    const std::string& folder = services.storage.data_folder();
-    if (folder.empty()) return std::nullopt;
-    return folder + file;
-}
-
-// What reading a profile file gave: the record (nothing when the file is missing or unusable
-// as a whole), and whether the file must be left alone because it held damage that could not
-// be kept aside.
-template <class Record>
-struct ProfileRead {
-    std::optional<Record> record;
-    bool keep_file = false;
-};
-
-// Moves a damaged file out of the way, so that the next store cannot destroy what it held;
-// true when it could not be moved (the file must then not be written over).
-bool put_aside(engine::Services& services, const std::string& path, const std::string& problem, const char* outcome) {
-    engine::Result<std::string> aside = services.storage.keep_aside(path);
-    if (aside) {
-        services.log.warning(path + " is damaged: " + problem + ". Kept it as " + *aside + " and " + outcome + ".");
-        return false;
-    }
-    services.log.error(path + " is damaged: " + problem + ", and could not be kept aside (" + aside.error() + "). " +
-                       "It is not saved over in this run.");
-    return true;
-}
-
-// A record read from its file. A member that cannot be read takes its default value alone;
-// a file that cannot be read at all gives nothing. Either way the damaged file is kept aside.
-template <class Record>
-ProfileRead<Record> read_profile(engine::Services& services, const char* file) {
-    std::optional<std::string> path = profile_path(services, file);
-    if (!path || !services.storage.exists(*path)) return {};
-    engine::Result<std::string> text = services.storage.read_text(*path);
-    std::string problem;
-    if (!text) {
-        problem = text.error();
-    } else if (engine::Result<engine::Json> json = engine::parse_json(*text); !json) {
-        problem = "not valid JSON (" + json.error() + ")";
-    } else if (!json->is_object()) {
-        problem = "expected a JSON object";
-    } else {
-        Record record;
-        engine::MemberProblems members;
-        from_json(*json, record, &members);
-        if (members.empty()) return {record, false};
-        return {record, put_aside(services, *path, engine::joined(members.lines), "used the default for those values")};
-    }
-    return {std::nullopt, put_aside(services, *path, problem, "started from the default values")};
-}
 
 // The mission progress the file holds now; 0 when it cannot be read.
 std::int32_t level_on_disk(engine::Services& services) {
@@ -78,27 +25,6 @@ std::int32_t level_on_disk(engine::Services& services) {
     game::Achivements stored;
     if (json) from_json(*json, stored);
     return stored.Level_Reached;
-}
-
-// False when the file could not be written (the log says why).
-template <class Record>
-bool write_profile(engine::Services& services, const char* file, const Record& record, bool keep_file) {
-    std::optional<std::string> path = profile_path(services, file);
-    if (!path) {
-        services.log.warning(std::string("No persistent data folder: ") + (file + 1) + " is not saved");
-        return true;  // a device without a data folder is not a failing disk
-    }
-    if (keep_file) {
-        services.log.error("Could not save the profile: " + *path + " is damaged and could not be kept aside");
-        return false;
-    }
-    engine::Json json = record;
-    if (engine::Status written = services.storage.write_text(*path, engine::to_compact_text(json)); !written) {
-        services.log.error("Could not save the profile: " + written.error() +
-                           ". The previous file, if any, is unchanged.");
-        return false;
-    }
-    return true;
 }
 
 }  // namespace

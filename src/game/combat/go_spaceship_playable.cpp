@@ -10,6 +10,7 @@
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/combat/aim_keys.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/pick_ray.hpp"
 
@@ -53,9 +54,10 @@ void GO_Spaceship_Playable::on_frame() {
     }
     if (aura != nullptr) aura->set_active(true);
     Update_Position();
+    const bool fire_key = follow_keys();
 
     const float now = services().clock.time();
-    if (services().input.pointer_released() && now > Next_Fire_Time && now > gm->Next_Fire_Time) {
+    if ((services().input.pointer_released() || fire_key) && now > Next_Fire_Time && now > gm->Next_Fire_Time) {
         if (Double_Bullet >= 1) {
             Fire(-1.0f, false);
             Fire(1.0f, true);
@@ -95,11 +97,41 @@ void GO_Spaceship_Playable::Update_Position() {
     const float d1 = glm::length(p - ship);
     Scale = std::clamp(Orginal_Scale + (((d1 - 5.0f) / 3.0f) - ((d0 - 5.0f) / 3.0f)) / 1.5f, 0.0f, maxFireStrength);
 
+    const float length = glm::length(d);
+    // A pointer right on the ship's centre gives no direction: the shot then starts at rest.
+    aim(heading, length > 0.0f ? d / length : engine::vec3(0.0f));
+    aimed_by_keys = false;
+}
+
+bool GO_Spaceship_Playable::follow_keys() {
+    const AimKeys keys = read_aim_keys(services().input);
+    if (!keys.any()) return false;
+    aimed_by_keys = true;
+    if (keys.turn == 0.0f && keys.strength == 0.0f) return keys.fire;
+    if (!m_heading_known) {
+        // Before any aim the ship faces across the field, towards the other side.
+        const auto* body = object().find<engine::RigidBody>();
+        const float x = body != nullptr ? body->position().x : object().position().x;
+        m_heading = x <= 0.0f ? 0.0f : 180.0f;
+    }
+    float heading = m_heading + keys.turn;
+    if (heading > 180.0f) heading -= 360.0f;
+    if (heading <= -180.0f) heading += 360.0f;
+    Scale = std::clamp(Scale + keys.strength, 0.0f, maxFireStrength);
+    const float radians = glm::radians(heading);
+    aim(heading, engine::vec3(std::cos(radians), 0.0f, std::sin(radians)));
+    return keys.fire;
+}
+
+void GO_Spaceship_Playable::aim(float heading, engine::vec3 direction) {
+    m_heading = heading;
+    m_heading_known = true;
+    auto* body = object().find<engine::RigidBody>();
     const float gauge = std::clamp(-(4.9f + 1.45f * Scale), -10.7f, -4.9f);
 
-    const engine::vec3 aim(90.0f, -90.0f, heading);
-    if (body != nullptr) body->set_euler(aim);
-    else object().set_euler(aim);
+    const engine::vec3 euler(90.0f, -90.0f, heading);
+    if (body != nullptr) body->set_euler(euler);
+    else object().set_euler(euler);
 
     if (engine::SceneObject* arc = Firing_Arc.get()) {
         const engine::vec3 own = arc->local_scale();
@@ -112,10 +144,7 @@ void GO_Spaceship_Playable::Update_Position() {
         Firing_Position = muzzle->position();
     }
 
-    const float length = glm::length(d);
-    // A pointer right on the ship's centre gives no direction: the shot then starts at rest.
-    const engine::vec3 unit = length > 0.0f ? d / length : engine::vec3(0.0f);
-    Firing_Speed = unit * Scale * 5.0f;
+    Firing_Speed = direction * Scale * 5.0f;
 }
 
 void GO_Spaceship_Playable::Fire(float Firing_Position_Mod, bool Change_Turn) {
@@ -172,6 +201,7 @@ void GO_Spaceship_Playable::dump_fields(engine::Json& out) const {
     out["rotation_speed"] = rotation_speed;
     out["tilt"] = tilt;
     out["maxFireStrength"] = maxFireStrength;
+    out["aimed_by_keys"] = aimed_by_keys;
     out["Next_Fire_Time"] = Next_Fire_Time;
     out["Firing_Speed"] = vec_json(Firing_Speed);
     out["Firing_Position"] = vec_json(Firing_Position);

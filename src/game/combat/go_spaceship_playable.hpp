@@ -14,7 +14,8 @@ class GameManager;
 class GameObjectsAllocator;
 
 /// A person's ship: aims at the field point under the held pointer, sets the strength by
-/// dragging away or back, and fires on release.
+/// dragging away or back, and fires on release. The keys of read_aim_keys() turn it, set the
+/// strength and fire as well; a heading and strength give the same shot either way.
 class GO_Spaceship_Playable final : public engine::ComponentOf<GO_Spaceship_Playable> {
 public:
     std::int32_t Player = 1;
@@ -27,6 +28,8 @@ public:
     float tilt = 0.0f;
     float maxFireStrength = 6.0f;
     float Next_Fire_Time = 0.0f;
+    /// The last aim came from keys (or a controller's buttons) rather than a pointer.
+    bool aimed_by_keys = false;
 
     void on_start() override;
     void on_frame() override;
@@ -37,6 +40,11 @@ public:
 
 private:
     void Update_Position();
+    /// Turns the ship to `heading` (degrees from +x, anticlockwise) with the current strength:
+    /// the gauge, the muzzle and the velocity of the next shot along `direction`.
+    void aim(float heading, engine::vec3 direction);
+    /// The aim keys of this frame; true when they ask to fire.
+    bool follow_keys();
 
     engine::vec3 Firing_Speed{0.0f};
     engine::vec3 Firing_Position{0.0f};
@@ -48,6 +56,8 @@ private:
     float Scale = 0.0f;
     float Orginal_Scale = 0.0f;
     engine::vec3 Original_Position{1.0f, 0.0f, 0.0f};
+    float m_heading = 0.0f;
+    bool m_heading_known = false;  // false until the first aim: the ship faces the field
 };
 
 }  // namespace game
