@@ -50,11 +50,11 @@ void add_rows(engine::Scene& scene, SceneObject& panel, menus::GameManagerRef ma
 
 void add_privacy_notice(engine::Scene& scene, SceneObject& panel, menus::GameManagerRef manager) {
     SceneObject& window = *panel.find_child("Ventana");
-    menus::text(scene, window, "Notice", "Privacy_Text", Place{{0.5f, 1.0f}, {0.0f, -200.0f}, {900.0f, 220.0f}}, 22.0f,
+    menus::text(scene, window, "Body", "Privacy_Text", Place{{0.5f, 1.0f}, {0.0f, -200.0f}, {900.0f, 220.0f}}, 22.0f,
                 ui::palette::text, engine::TextAlign::left);
     const std::string& folder = scene.services().storage.data_folder();
     const std::string file = folder.empty() ? std::string("-") : folder + platform::LocalAnalyticsClient::file_name;
-    ui::label(scene, window, "File", file, Place{{0.5f, 1.0f}, {0.0f, -330.0f}, {900.0f, 30.0f}}, 18.0f,
+    ui::label(scene, window, "File", file, Place{{0.5f, 1.0f}, {0.0f, -345.0f}, {900.0f, 30.0f}}, 18.0f,
               ui::palette::dim_text, engine::TextAlign::left);
     add_rows(scene, panel, manager, {"Analytics"}, -150.0f);
 }

@@ -139,9 +139,9 @@ TEST(PrivacyNotice, IsAPanelInTheGameWithTheAnalyticsSwitch) {
         game.start();
         game.click("Canvas/Main/Privacy_Policy");
         const std::string panel = "Canvas/Privacy_Menu/Ventana/";
-        ASSERT_TRUE(game.shown(panel + "Notice"));
+        ASSERT_TRUE(game.shown(panel + "Body"));
         EXPECT_TRUE(game.device().opened_urls.empty()) << "no address is opened";
-        const std::string notice = game.text_at(panel + "Notice");
+        const std::string notice = game.text_at(panel + "Body");
         EXPECT_NE(notice.find(std::string(language) == "en" ? "this device" : "este dispositivo"), std::string::npos);
         EXPECT_NE(notice.find("1 MB"), std::string::npos);
         EXPECT_EQ(game.text_at(panel + "File"), game.data.file("analytics.jsonl"));
