@@ -5,6 +5,7 @@
 #include "content/battle_scene.hpp"
 #include "content/menu_widgets.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/ui/localization_manager.hpp"
 #include "game/ui/tutorial.hpp"
 
 namespace content {
@@ -47,6 +48,8 @@ void build_tutorial_scene(engine::Scene& scene) {
     for (int step = 1; step <= step_count; ++step) tutorial.Steps.emplace_back(step_panel(scene, canvas, step));
     SceneObject& keys = menus::text(scene, canvas, "Keys_Hint", "Tutorial_Keys",
                                     Place{{0.5f, 0.0f}, {0.0f, 212.0f}, {900.0f, 30.0f}}, 22.0f, ui::palette::accent);
+    // Built hidden, so its text would wait for its first shown frame: it is filled now.
+    keys.get<engine::Text>().text = game::LocalizationManager::text("Tutorial_Keys");
     keys.set_active(false);
     tutorial.keys_hint = keys;
 }

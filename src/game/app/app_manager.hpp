@@ -71,7 +71,7 @@ public:
     void Play_Music_Battle();
     void stopMusic();
     /// Saves the preferences and puts them to work at once: the volumes (the music playing
-    /// restarts at its new volume), the language (every text on the screen changes), the
+    /// restarts at its new volume when that changed), the language (every text on the screen changes), the
     /// analytics switch (off at once; on from the next start when this run started with it off).
     void apply_preferences();
     void OpenPrivacyPolicy();
@@ -103,7 +103,8 @@ private:
     void Store_Settings();
     void play_effect(std::int32_t android_sound, const engine::SoundClip& clip, float volume_scale);
     void play_music(const engine::SoundClip& clip);
-    const engine::SoundClip* m_music = nullptr;  // the music playing now, if any
+    const engine::SoundClip* m_music = nullptr;  // the music playing now (one of this manager's), if any
+    std::int32_t m_music_started_at = 100;       // the music volume it was started with
     void write_analytics_diagnostics();
 
     engine::Ref<engine::SoundSource> Audio_Source;

@@ -35,6 +35,7 @@ void AppManager::Play_Explosion_Planet() {
 // the source first also ends effects still sounding on it (off Android).
 void AppManager::play_music(const engine::SoundClip& clip) {
     m_music = &clip;
+    m_music_started_at = preferences.values.Music_Volume;
     if (engine::SoundSource* source = Audio_Source.get()) {
         source->stop();
         const float chosen = percent(preferences.values.Music_Volume);

@@ -43,6 +43,11 @@ TEST(Settings, ChangesAreSavedAndPutToWorkAtOnce) {
     EXPECT_FLOAT_EQ(last_volume(game), 0.1f * 0.8f) << "the music restarts at its new volume";
     game.click(rows + "Effects_Volume/Previous");
     EXPECT_FLOAT_EQ(last_volume(game), 1.5f * 0.9f) << "the button sound plays at the new volume";
+    auto& device = static_cast<engine::RecordingAudioDevice&>(*game.services().audio);
+    const std::size_t sounds = device.events().size();
+    game.click(rows + "Reduced_Motion/Next");
+    EXPECT_EQ(device.events().size(), sounds + 1) << "only the button sounds: the music goes on";
+    game.click(rows + "Reduced_Motion/Next");
 
     // system -> English -> Spanish: every text on the screen follows at once.
     game.click(rows + "Language/Next");
