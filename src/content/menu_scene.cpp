@@ -9,6 +9,7 @@
 #include "game/ui/menu_route.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/new_game_panel.hpp"
+#include "content/settings_screen.hpp"
 #include "content/primitive_meshes.hpp"
 #include "content/replays_scene.hpp"
 #include "game/ui/start_action.hpp"
@@ -165,6 +166,33 @@ engine::ObjectTemplate colour_button_template(GameManagerRef manager) {
     return engine::ObjectTemplate(std::move(root));
 }
 
+// The "Back" button of an overlay window, which closes it.
+void add_back(engine::Scene& scene, SceneObject& panel, GameManagerRef gm, const Screens& screens) {
+    engine::Ref<SceneObject> panel_ref(panel);
+    menus::button(scene, *panel.find_child("Ventana"), "Back", "Back", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}},
+                  gm, "Back", [screens, panel_ref](game::GameManager&) {
+                      if (SceneObject* p = panel_ref.get()) screens.close(*p);
+                  });
+}
+
+// The bottom row of the main screen: settings, the privacy notice and quitting.
+void build_corner_buttons(engine::Scene& scene, SceneObject& main, GameManagerRef gm, const Screens& screens,
+                          SceneObject& settings, SceneObject& privacy) {
+    engine::Ref<SceneObject> settings_ref(settings), privacy_ref(privacy);
+    auto opens = [screens](engine::Ref<SceneObject> panel) {
+        return [screens, panel](game::GameManager&) {
+            if (SceneObject* p = panel.get()) screens.open(*p);
+        };
+    };
+    menus::button(scene, main, "Privacy_Policy", "Privacy_policy", Place{{0.0f, 0.0f}, {64.0f + 125.0f, 48.0f}, {250.0f, 46.0f}},
+                  gm, "Privacy policy", opens(privacy_ref), 20.0f);
+    menus::button(scene, main, "Settings", "Settings", Place{{0.0f, 0.0f}, {64.0f + 250.0f + 16.0f + 80.0f, 48.0f}, {160.0f, 46.0f}},
+                  gm, "Settings", opens(settings_ref), 20.0f);
+    menus::button(scene, main, "Quit", "Quit",
+                  Place{{0.0f, 0.0f}, {64.0f + 250.0f + 16.0f + 160.0f + 16.0f + 70.0f, 48.0f}, {140.0f, 46.0f}}, gm, "Quit",
+                  [](game::GameManager& m) { m.Quit_Game(); }, 20.0f);
+}
+
 void build_main_screen(engine::Scene& scene, SceneObject& main, GameManagerRef gm, const Screens& screens,
                        SceneObject& missions, SceneObject& training, SceneObject& two_players, SceneObject& creator) {
     menus::text(scene, main, "Title", "Title", Place{{0.0f, 1.0f}, {64.0f + 330.0f, -92.0f}, {660.0f, 100.0f}}, 78.0f,
@@ -211,11 +239,6 @@ void build_main_screen(engine::Scene& scene, SceneObject& main, GameManagerRef g
         y -= 68.0f;
     }
     menus::paint(*column.find_child("Missions"), menus::shade::primary);
-
-    menus::button(scene, main, "Privacy_Policy", "Privacy_policy", Place{{0.0f, 0.0f}, {64.0f + 125.0f, 48.0f}, {250.0f, 46.0f}},
-                  gm, "Privacy policy", [](game::GameManager& m) { m.Open_PrivacyPolicyURL(); }, 20.0f);
-    menus::button(scene, main, "Quit", "Quit", Place{{0.0f, 0.0f}, {64.0f + 250.0f + 16.0f + 70.0f, 48.0f}, {140.0f, 46.0f}},
-                  gm, "Quit", [](game::GameManager& m) { m.Quit_Game(); }, 20.0f);
 }
 
 void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRef gm) {
@@ -279,22 +302,14 @@ void build_missions(engine::Scene& scene, SceneObject& panel, GameManagerRef gm,
         // The fewest shots it was won in, once it has been.
         ui::label(scene, button, "Best", "", Place{{0.5f, 0.0f}, {0.0f, 18.0f}, {140.0f, 24.0f}}, 18.0f, ui::palette::accent);
     }
-    engine::Ref<SceneObject> panel_ref(panel);
-    menus::button(scene, window, "Back", "Back", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}}, gm, "Back",
-                  [screens, panel_ref](game::GameManager&) {
-                      if (SceneObject* p = panel_ref.get()) screens.close(*p);
-                  });
+    add_back(scene, panel, gm, screens);
 }
 
 void build_creator_list(engine::Scene& scene, SceneObject& panel, GameManagerRef gm, const Screens& screens) {
     SceneObject& window = *panel.find_child("Ventana");
     menus::scenario_list(scene, window, Place{{0.5f, 0.5f}, {0.0f, 20.0f}, {1000.0f, 0.0f}}, menus::ScenarioListKind::manage,
                          gm, false);
-    engine::Ref<SceneObject> panel_ref(panel);
-    menus::button(scene, window, "Back", "Back", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}}, gm, "Back",
-                  [screens, panel_ref](game::GameManager&) {
-                      if (SceneObject* p = panel_ref.get()) screens.close(*p);
-                  });
+    add_back(scene, panel, gm, screens);
     SceneObject& fresh = menus::button(scene, window, "New_Scenario", "New_scenario",
                                        Place{{1.0f, 0.0f}, {-170.0f, 56.0f}, {260.0f, 62.0f}}, gm, "New scenario",
                                        [](game::GameManager& m) { m.Open_Creator(-1); }, 26.0f);
@@ -347,13 +362,22 @@ void build_menu_scene(engine::Scene& scene) {
     SceneObject& creator = overlay_window(scene, canvas, creator_menu_name, "Creator", {1100.0f, 560.0f});
     build_creator_list(scene, creator, gm_ref, screens);
 
+    SceneObject& settings = overlay_window(scene, canvas, "Settings_Menu", "Settings", {900.0f, 640.0f});
+    settings::add_rows(scene, settings, gm_ref, settings::all_rows, 200.0f);
+    add_back(scene, settings, gm_ref, screens);
+    SceneObject& privacy = overlay_window(scene, canvas, "Privacy_Menu", "Privacy_policy", {1000.0f, 600.0f});
+    settings::add_privacy_notice(scene, privacy, gm_ref);
+    add_back(scene, privacy, gm_ref, screens);
+
     build_main_screen(scene, main, gm_ref, screens, missions, *training.panel, *two_players.panel, creator);
+    build_corner_buttons(scene, main, gm_ref, screens, settings, privacy);
     build_showcase_panel(scene, main, gm_ref);
 
     // Escape goes back one level: an open panel to the main screen, an open colour picker shut.
     auto& escape = holder.add<engine::EscapeBack>();
     escape.add(*main.find_child("Color_Picker"), *main.find_child("Color"));
-    for (const std::string panel : {"Missions_Menu", "Training_Menu", "Two_Players_Menu", creator_menu_name})
+    for (const std::string panel :
+         {"Missions_Menu", "Training_Menu", "Two_Players_Menu", creator_menu_name, "Settings_Menu", "Privacy_Menu"})
         escape.add(*canvas.find_child(panel + "/Ventana/Back"));
 
     // Back from the creator: the menu opens on the panel the player left for it.

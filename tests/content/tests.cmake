@@ -2,6 +2,7 @@ target_sources(game_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/art_meshes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/art_palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/art_textures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colour_vision_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sound_assets_test.cpp)
 # The sound test runs the synthesiser itself, twice, to see that it repeats byte for byte.
 add_dependencies(game_tests gd-synth)
