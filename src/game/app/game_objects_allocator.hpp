@@ -50,6 +50,17 @@ struct PowerUpType {
     engine::ObjectTemplate Game_Model;
 };
 
+/// The battle pieces again in the colour-blind safe colours, indexed as the ordinary ones: ships
+/// by class then colour number, shots and traces by colour number. The computer's ship fires
+/// shots of a colour of its own, which leave `Computer_Trace`.
+struct SafeColours {
+    std::vector<std::vector<Spaceship>> Spaceships;
+    std::vector<engine::ObjectTemplate> Bullets;
+    std::vector<engine::ObjectTemplate> Traces;
+    engine::ObjectTemplate Enemy_Spaceship;
+    engine::ObjectTemplate Computer_Trace;
+};
+
 /// The catalogue of everything the game clones into scenes or shows. Plain data, set up with
 /// the application and never written at run time.
 class GameObjectsAllocator final : public engine::ComponentOf<GameObjectsAllocator> {
@@ -70,6 +81,16 @@ public:
     engine::SoundClip Music_Menu;
     engine::SoundClip Music_Battle;
     engine::TexturePtr Live;
+    SafeColours Safe_Colours;
+
+    /// The traces of the person's shots, by colour number, in the safe colours or the ordinary.
+    const std::vector<engine::ObjectTemplate>& traces(bool safe) const { return safe ? Safe_Colours.Traces : Traces; }
+    /// The trace of the computer's shots; empty when the catalogue has none.
+    engine::ObjectTemplate computer_trace(bool safe) const;
+    /// The colour variants of a ship class (in range of the ordinary classes), and the shot of a
+    /// colour number, in the safe colours where the catalogue has them.
+    const std::vector<Spaceship>& spaceships(std::size_t ship_class, bool safe) const;
+    const engine::ObjectTemplate* bullet_model(std::size_t colour, bool safe) const;
 
     void dump_fields(engine::Json& out) const override;
 };

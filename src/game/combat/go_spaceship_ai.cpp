@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr float max_defensive_turn = 0.1f;  // radians per frame
-constexpr std::size_t computer_trace = 4;    // entry of the catalogue's traces for computer shots
 
 // `from` turned towards `to` by at most `max_radians`, keeping the length of `from`.
 engine::vec3 rotate_towards(engine::vec3 from, engine::vec3 to, float max_radians) {
@@ -190,9 +189,8 @@ void GO_Spaceship_AI::Fire(float force) {
     shot.Shooting_Conf[0] = heading();
     shot.Shooting_Conf[1] = f;
     shot.AI_Active = true;
-    if (const GameObjectsAllocator* catalogue = Game_Objects_Allocator.get();
-        catalogue != nullptr && catalogue->Traces.size() > computer_trace)
-        shot.Bullet_Trace = catalogue->Traces[computer_trace];
+    if (const GameObjectsAllocator* catalogue = Game_Objects_Allocator.get())
+        shot.Bullet_Trace = catalogue->computer_trace(Safe_Colours);
     const float now = services().clock.time();
     Next_Fire_Time = now + 3.0f;
     Max_Wait_Fire_Time = Next_Fire_Time + 3.0f;

@@ -176,7 +176,7 @@ void GO_Spaceship_Playable::Fire(float Firing_Position_Mod, bool Change_Turn) {
         plasma.Speed = Firing_Speed;
         plasma.Shooting_Player = Player;
         if (GameObjectsAllocator* catalogue = Game_Objects_Allocator.get()) {
-            const auto& traces = catalogue->Traces;
+            const auto& traces = catalogue->traces(Safe_Colours);
             if (Color_Number >= 0 && static_cast<std::size_t>(Color_Number) < traces.size())
                 plasma.Bullet_Trace = traces[static_cast<std::size_t>(Color_Number)];
         }

@@ -28,6 +28,8 @@ public:
     float tilt = 0.0f;
     float maxFireStrength = 6.0f;
     float Next_Fire_Time = 0.0f;
+    /// Wears the colour-blind safe colours: its shots leave the safe traces.
+    bool Safe_Colours = false;
     /// The last aim came from keys (or a controller's buttons) rather than a pointer.
     bool aimed_by_keys = false;
 
