@@ -32,6 +32,7 @@ using engine::SceneObject;
 using engine::vec2;
 using engine::vec3;
 using menus::GameManagerRef;
+using menus::overlay_window;
 using ui::Place;
 
 constexpr float camera_fov = 40.0f;
@@ -139,18 +140,6 @@ struct Screens {
         if (SceneObject* s = showcase.get()) s->set_active(true);
     }
 };
-
-SceneObject& overlay_window(engine::Scene& scene, SceneObject& canvas, std::string name, const char* title_key,
-                            vec2 size) {
-    SceneObject& panel = ui::group(scene, canvas, std::move(name), Place{});
-    panel.get<engine::RectLayout>().fill_parent();
-    panel.add<engine::Image>().color = menus::shade::overlay;
-    SceneObject& window = ui::panel(scene, panel, "Ventana", Place{{0.5f, 0.5f}, {0.0f, 0.0f}, size});
-    menus::text(scene, window, "Tittle", title_key, Place{{0.5f, 1.0f}, {0.0f, -46.0f}, {900.0f, 60.0f}}, 46.0f,
-                ui::palette::accent);
-    panel.set_active(false);
-    return panel;
-}
 
 engine::ObjectTemplate colour_button_template(GameManagerRef manager) {
     engine::TemplateNode root("Color_Button");
@@ -362,8 +351,7 @@ void build_menu_scene(engine::Scene& scene) {
     SceneObject& creator = overlay_window(scene, canvas, creator_menu_name, "Creator", {1100.0f, 560.0f});
     build_creator_list(scene, creator, gm_ref, screens);
 
-    SceneObject& settings = overlay_window(scene, canvas, "Settings_Menu", "Settings", {900.0f, 640.0f});
-    settings::add_rows(scene, settings, gm_ref, settings::all_rows, 200.0f);
+    SceneObject& settings = settings::build_settings_screen(scene, canvas, gm_ref);
     add_back(scene, settings, gm_ref, screens);
     SceneObject& privacy = overlay_window(scene, canvas, "Privacy_Menu", "Privacy_policy", {1000.0f, 600.0f});
     settings::add_privacy_notice(scene, privacy, gm_ref);

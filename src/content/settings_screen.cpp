@@ -48,6 +48,12 @@ void add_rows(engine::Scene& scene, SceneObject& panel, menus::GameManagerRef ma
     }
 }
 
+SceneObject& build_settings_screen(engine::Scene& scene, SceneObject& canvas, menus::GameManagerRef manager) {
+    SceneObject& screen = menus::overlay_window(scene, canvas, "Settings_Menu", "Settings", {900.0f, 640.0f});
+    add_rows(scene, screen, manager, all_rows, 200.0f);
+    return screen;
+}
+
 void add_privacy_notice(engine::Scene& scene, SceneObject& panel, menus::GameManagerRef manager) {
     SceneObject& window = *panel.find_child("Ventana");
     menus::text(scene, window, "Body", "Privacy_Text", Place{{0.5f, 1.0f}, {0.0f, -200.0f}, {900.0f, 220.0f}}, 22.0f,

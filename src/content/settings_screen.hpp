@@ -18,6 +18,10 @@ inline constexpr std::initializer_list<const char*> all_rows = {
 void add_rows(engine::Scene& scene, engine::SceneObject& panel, menus::GameManagerRef manager,
               std::initializer_list<const char*> rows, float top);
 
+/// The settings screen, "Settings_Menu" over the whole of `canvas` with a row for every
+/// preference; built hidden, and the caller adds its way back.
+engine::SceneObject& build_settings_screen(engine::Scene& scene, engine::SceneObject& canvas, menus::GameManagerRef manager);
+
 /// The privacy notice in `panel`'s window: what is recorded, where, how much, and the analytics
 /// switch.
 void add_privacy_notice(engine::Scene& scene, engine::SceneObject& panel, menus::GameManagerRef manager);
