@@ -16,6 +16,7 @@ void AppManager::apply_preferences() {
         LocalizedText::refresh_all(scene());
     }
     services().device->set_full_screen(chosen.Full_Screen);
+    services().text_scale = chosen.text_scale();
     // A client started without analytics stays without them for this run: turning the switch
     // on counts from the next start.
     if (m_analytics && Firebase_Ready.load(std::memory_order_acquire))

@@ -28,6 +28,8 @@ struct PlayerPreferences {
     /// Brings every value into what the settings screen can show (a volume between 0 and 100,
     /// one of the languages and text sizes offered): a file edited by hand may hold anything.
     void normalise();
+    /// The text size as a factor of the designed size.
+    float text_scale() const { return static_cast<float>(Text_Size) / 100.0f; }
 };
 
 void to_json(engine::Json& out, const PlayerPreferences& value);

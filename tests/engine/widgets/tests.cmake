@@ -4,4 +4,5 @@ target_sources(engine_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pointer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/toggle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_field_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_fit_test.cpp
 )

@@ -59,6 +59,7 @@ TEST(Settings, ChangesAreSavedAndPutToWorkAtOnce) {
     game.click(rows + "Full_Screen/Next");
     EXPECT_TRUE(game.device().full_screen);
     game.click(rows + "Text_Size/Previous");
+    EXPECT_FLOAT_EQ(game.services().text_scale, 1.5f) << "the texts are drawn at the new size at once";
     game.click(rows + "Colour_Blind/Next");
 
     const engine::Json saved = preferences_on_disk(game);
