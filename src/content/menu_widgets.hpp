@@ -50,7 +50,7 @@ engine::SceneObject& button(engine::Scene& scene, engine::SceneObject& parent, s
 engine::SceneObject& overlay_window(engine::Scene& scene, engine::SceneObject& canvas, std::string name,
                                     const char* title_key, engine::vec2 size);
 
-/// Gives a button's face a colour of its own.
+/// Gives a button's face a colour of its own, and its label a text colour that reads on it.
 void paint(engine::SceneObject& button, engine::Color color);
 
 /// An option selector: the children "Field_Image", "Text", "L_Button" and "R_Button" (images
