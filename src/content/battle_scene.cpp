@@ -8,6 +8,7 @@
 #include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
 #include "content/replay_bar.hpp"
+#include "content/settings_screen.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
@@ -163,6 +164,26 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     return panel;
 }
 
+// The pause panel's way to the settings screen, and the screen's way back to the paused battle.
+void build_pause_settings(engine::Scene& scene, SceneObject& canvas, SceneObject& pause_panel,
+                          engine::Ref<game::GameManager> gm, game::BattlePauseControl& pause) {
+    engine::Ref<game::BattlePauseControl> pause_ref(pause);
+    SceneObject& open = button(scene, *pause_panel.find_child("Ventana"), "Settings", vec2(0.0f, 1.0f), vec2(16.0f, -16.0f),
+                               vec2(170.0f, 40.0f), "");
+    if (SceneObject* caption = open.find_child("Background/Label")) {
+        caption->get<engine::Text>().font_size = 18.0f;
+        caption->add<game::LocalizedText>().key = "Settings";
+    }
+    open.get<engine::Button>().on_click.push_back([pause_ref] { if (pause_ref) pause_ref->open_settings(); });
+    open.set_active(false);
+
+    SceneObject& screen = settings::build_settings_screen(scene, canvas, gm);
+    menus::button(scene, *screen.find_child("Ventana"), "Back", "Back", ui::Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}},
+                  gm, "Back", [pause_ref](game::GameManager&) { if (pause_ref) pause_ref->close_settings(); });
+    pause.Settings_Button = &open;
+    pause.Settings_Screen = &screen;
+}
+
 }  // namespace
 
 void build_battle_scene(engine::Scene& scene) {
@@ -200,6 +221,7 @@ void build_battle_scene(engine::Scene& scene) {
     gm.End_Game_Menu = &end_game;
     gm.New_Game_Menu = new_game.panel;
     gm.Difficulty_Deactivate = new_game.difficulty_cover;
+    build_pause_settings(scene, canvas, end_game, gm_ref, pause);
 }
 
 }  // namespace content

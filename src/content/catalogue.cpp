@@ -55,9 +55,28 @@ void add_ship_classes(game::GameObjectsAllocator& catalogue) {
         entry.Description = look.description;
         entry.Showcase_Position = showcase[c];
         for (int k = 0; k < ship_colour_count; ++k)
-            entry.Spaceships.push_back({std::string(art::ship_color_text(k)), player_ship_template(k, c)});
+            entry.Spaceships.push_back(
+                {std::string(art::ship_color_text(k)), player_ship_template(k, c, art::Colours::ordinary)});
         catalogue.Spaceship_Classes.push_back(std::move(entry));
     }
+}
+
+// The same battle pieces in the colour-blind safe colours, the computer's with a colour of its own.
+void add_safe_colours(game::SafeColours& safe) {
+    const art::ArtLibrary& look = art::art();
+    for (int c = 0; c < 3; ++c) {
+        std::vector<game::Spaceship> ships;
+        for (int k = 0; k < ship_colour_count; ++k)
+            ships.push_back({look.safe_colors[std::size_t(k)].text, player_ship_template(k, c, art::Colours::safe)});
+        safe.Spaceships.push_back(std::move(ships));
+    }
+    for (const art::ColorArt& colour : look.safe_colors) {
+        safe.Bullets.push_back(shot_template(colour));
+        safe.Traces.push_back(trace_template(colour, battle_tuning::trace_lifetime, art::TraceShape::dot));
+        safe.Ring_Traces.push_back(trace_template(colour, battle_tuning::trace_lifetime, art::TraceShape::ring));
+    }
+    safe.Enemy_Spaceship = computer_ship_template(shot_template(look.safe_computer), art::Colours::safe);
+    safe.Computer_Trace = trace_template(look.safe_computer, battle_tuning::trace_lifetime, art::TraceShape::diamond);
 }
 
 }  // namespace
@@ -69,12 +88,12 @@ void fill_catalogue(game::GameObjectsAllocator& catalogue, const engine::Resourc
     plasma.Name = "Plasma";
     for (int k = 0; k < ship_colour_count; ++k) {
         // The colour texts are the art's, so that a panel tinted with one matches the ship.
-        plasma.Bullets.push_back({std::string(art::ship_color_text(k)), shot_template(k)});
+        plasma.Bullets.push_back({std::string(art::ship_color_text(k)), shot_template(art::art().colors[std::size_t(k)])});
         catalogue.Traces.push_back(trace_template(k, battle_tuning::trace_lifetime, art::TraceShape::dot));
-        catalogue.ring_traces.push_back(trace_template(k, battle_tuning::trace_lifetime, art::TraceShape::ring));
+        catalogue.Ring_Traces.push_back(trace_template(k, battle_tuning::trace_lifetime, art::TraceShape::ring));
     }
     const ObjectTemplate computer_ammunition = plasma.Bullets[4].Game_Model;
-    catalogue.computer_trace =
+    catalogue.Computer_Trace =
         trace_template(art::art().computer_color_number, battle_tuning::trace_lifetime, art::TraceShape::diamond);
     catalogue.Bullet_Classes.push_back(std::move(plasma));
 
@@ -84,7 +103,8 @@ void fill_catalogue(game::GameObjectsAllocator& catalogue, const engine::Resourc
     catalogue.Power_Up_Types.push_back({"Double shot", power_up_template("Bullet")});
     catalogue.Power_Up_Types.push_back({"No trace", power_up_template("NoTrace")});
 
-    catalogue.Enemy_Spaceships.push_back(computer_ship_template(computer_ammunition));
+    catalogue.Enemy_Spaceships.push_back(computer_ship_template(computer_ammunition, art::Colours::ordinary));
+    add_safe_colours(catalogue.Safe_Colours);
     catalogue.Backgrounds = art::art().backgrounds;
     catalogue.Locker_Object = locker();
     catalogue.Explosion = explosion_template();

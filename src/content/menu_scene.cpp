@@ -9,6 +9,7 @@
 #include "game/ui/menu_route.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/new_game_panel.hpp"
+#include "content/settings_screen.hpp"
 #include "content/primitive_meshes.hpp"
 #include "content/replays_scene.hpp"
 #include "game/ui/start_action.hpp"
@@ -31,6 +32,7 @@ using engine::SceneObject;
 using engine::vec2;
 using engine::vec3;
 using menus::GameManagerRef;
+using menus::overlay_window;
 using ui::Place;
 
 constexpr float camera_fov = 40.0f;
@@ -142,18 +144,6 @@ struct Screens {
     }
 };
 
-SceneObject& overlay_window(engine::Scene& scene, SceneObject& canvas, std::string name, const char* title_key,
-                            vec2 size) {
-    SceneObject& panel = ui::group(scene, canvas, std::move(name), Place{});
-    panel.get<engine::RectLayout>().fill_parent();
-    panel.add<engine::Image>().color = menus::shade::overlay;
-    SceneObject& window = ui::panel(scene, panel, "Ventana", Place{{0.5f, 0.5f}, {0.0f, 0.0f}, size});
-    menus::text(scene, window, "Tittle", title_key, Place{{0.5f, 1.0f}, {0.0f, -46.0f}, {900.0f, 60.0f}}, 46.0f,
-                ui::palette::accent);
-    panel.set_active(false);
-    return panel;
-}
-
 engine::ObjectTemplate colour_button_template(GameManagerRef manager) {
     engine::TemplateNode root("Color_Button");
     root.add<engine::RectLayout>();
@@ -166,6 +156,33 @@ engine::ObjectTemplate colour_button_template(GameManagerRef manager) {
     auto& face = background.add<engine::Image>();
     face.corner_radius = 10.0f;
     return engine::ObjectTemplate(std::move(root));
+}
+
+// The "Back" button of an overlay window, which closes it.
+void add_back(engine::Scene& scene, SceneObject& panel, GameManagerRef gm, const Screens& screens) {
+    engine::Ref<SceneObject> panel_ref(panel);
+    menus::button(scene, *panel.find_child("Ventana"), "Back", "Back", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}},
+                  gm, "Back", [screens, panel_ref](game::GameManager&) {
+                      if (SceneObject* p = panel_ref.get()) screens.close(*p);
+                  });
+}
+
+// The bottom row of the main screen: settings, the privacy notice and quitting.
+void build_corner_buttons(engine::Scene& scene, SceneObject& main, GameManagerRef gm, const Screens& screens,
+                          SceneObject& settings, SceneObject& privacy) {
+    engine::Ref<SceneObject> settings_ref(settings), privacy_ref(privacy);
+    auto opens = [screens](engine::Ref<SceneObject> panel) {
+        return [screens, panel](game::GameManager&) {
+            if (SceneObject* p = panel.get()) screens.open(*p);
+        };
+    };
+    menus::button(scene, main, "Privacy_Policy", "Privacy_policy", Place{{0.0f, 0.0f}, {64.0f + 125.0f, 48.0f}, {250.0f, 46.0f}},
+                  gm, "Privacy policy", opens(privacy_ref), 20.0f);
+    menus::button(scene, main, "Settings", "Settings", Place{{0.0f, 0.0f}, {64.0f + 250.0f + 16.0f + 80.0f, 48.0f}, {160.0f, 46.0f}},
+                  gm, "Settings", opens(settings_ref), 20.0f);
+    menus::button(scene, main, "Quit", "Quit",
+                  Place{{0.0f, 0.0f}, {64.0f + 250.0f + 16.0f + 160.0f + 16.0f + 70.0f, 48.0f}, {140.0f, 46.0f}}, gm, "Quit",
+                  [](game::GameManager& m) { m.Quit_Game(); }, 20.0f);
 }
 
 void build_main_screen(engine::Scene& scene, SceneObject& main, GameManagerRef gm, const Screens& screens,
@@ -214,11 +231,6 @@ void build_main_screen(engine::Scene& scene, SceneObject& main, GameManagerRef g
         y -= 68.0f;
     }
     menus::paint(*column.find_child("Missions"), menus::shade::primary);
-
-    menus::button(scene, main, "Privacy_Policy", "Privacy_policy", Place{{0.0f, 0.0f}, {64.0f + 125.0f, 48.0f}, {250.0f, 46.0f}},
-                  gm, "Privacy policy", [](game::GameManager& m) { m.Open_PrivacyPolicyURL(); }, 20.0f);
-    menus::button(scene, main, "Quit", "Quit", Place{{0.0f, 0.0f}, {64.0f + 250.0f + 16.0f + 70.0f, 48.0f}, {140.0f, 46.0f}},
-                  gm, "Quit", [](game::GameManager& m) { m.Quit_Game(); }, 20.0f);
 }
 
 void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRef gm) {
@@ -282,22 +294,14 @@ void build_missions(engine::Scene& scene, SceneObject& panel, GameManagerRef gm,
         // The fewest shots it was won in, once it has been.
         ui::label(scene, button, "Best", "", Place{{0.5f, 0.0f}, {0.0f, 18.0f}, {140.0f, 24.0f}}, 18.0f, ui::palette::accent);
     }
-    engine::Ref<SceneObject> panel_ref(panel);
-    menus::button(scene, window, "Back", "Back", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}}, gm, "Back",
-                  [screens, panel_ref](game::GameManager&) {
-                      if (SceneObject* p = panel_ref.get()) screens.close(*p);
-                  });
+    add_back(scene, panel, gm, screens);
 }
 
 void build_creator_list(engine::Scene& scene, SceneObject& panel, GameManagerRef gm, const Screens& screens) {
     SceneObject& window = *panel.find_child("Ventana");
     menus::scenario_list(scene, window, Place{{0.5f, 0.5f}, {0.0f, 20.0f}, {1000.0f, 0.0f}}, menus::ScenarioListKind::manage,
                          gm, false);
-    engine::Ref<SceneObject> panel_ref(panel);
-    menus::button(scene, window, "Back", "Back", Place{{0.0f, 0.0f}, {150.0f, 56.0f}, {220.0f, 62.0f}}, gm, "Back",
-                  [screens, panel_ref](game::GameManager&) {
-                      if (SceneObject* p = panel_ref.get()) screens.close(*p);
-                  });
+    add_back(scene, panel, gm, screens);
     SceneObject& fresh = menus::button(scene, window, "New_Scenario", "New_scenario",
                                        Place{{1.0f, 0.0f}, {-170.0f, 56.0f}, {260.0f, 62.0f}}, gm, "New scenario",
                                        [](game::GameManager& m) { m.Open_Creator(-1); }, 26.0f);
@@ -350,13 +354,21 @@ void build_menu_scene(engine::Scene& scene) {
     SceneObject& creator = overlay_window(scene, canvas, creator_menu_name, "Creator", {1100.0f, 560.0f});
     build_creator_list(scene, creator, gm_ref, screens);
 
+    SceneObject& settings = settings::build_settings_screen(scene, canvas, gm_ref);
+    add_back(scene, settings, gm_ref, screens);
+    SceneObject& privacy = overlay_window(scene, canvas, "Privacy_Menu", "Privacy_policy", {1000.0f, 600.0f});
+    settings::add_privacy_notice(scene, privacy, gm_ref);
+    add_back(scene, privacy, gm_ref, screens);
+
     build_main_screen(scene, main, gm_ref, screens, missions, *training.panel, *two_players.panel, creator);
+    build_corner_buttons(scene, main, gm_ref, screens, settings, privacy);
     build_showcase_panel(scene, main, gm_ref);
 
     // Escape goes back one level: an open panel to the main screen, an open colour picker shut.
     auto& escape = holder.add<engine::EscapeBack>();
     escape.add(*main.find_child("Color_Picker"), *main.find_child("Color"));
-    for (const std::string panel : {"Missions_Menu", "Training_Menu", "Two_Players_Menu", creator_menu_name})
+    for (const std::string panel :
+         {"Missions_Menu", "Training_Menu", "Two_Players_Menu", creator_menu_name, "Settings_Menu", "Privacy_Menu"})
         escape.add(*canvas.find_child(panel + "/Ventana/Back"));
 
     // Back from the creator: the menu opens on the panel the player left for it.

@@ -155,6 +155,18 @@ SceneObject& button(engine::Scene& scene, SceneObject& parent, std::string name,
     return object;
 }
 
+SceneObject& overlay_window(engine::Scene& scene, SceneObject& canvas, std::string name, const char* title_key,
+                            engine::vec2 size) {
+    SceneObject& panel = ui::group(scene, canvas, std::move(name), ui::Place{});
+    panel.get<engine::RectLayout>().fill_parent();
+    panel.add<engine::Image>().color = shade::overlay;
+    SceneObject& window = ui::panel(scene, panel, "Ventana", ui::Place{{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+    text(scene, window, "Tittle", title_key, ui::Place{{0.5f, 1.0f}, {0.0f, -46.0f}, {900.0f, 60.0f}}, 46.0f,
+         ui::palette::accent);
+    panel.set_active(false);
+    return panel;
+}
+
 void paint(SceneObject& button, engine::Color color) {
     SceneObject* background = button.find_child("Background");
     if (background == nullptr) return;

@@ -45,6 +45,11 @@ engine::SceneObject& button(engine::Scene& scene, engine::SceneObject& parent, s
                             ui::Place place, GameManagerRef manager, std::string click_name, Act act = {},
                             float font_size = 26.0f);
 
+/// A window over the whole screen, "<name>/Ventana" of `size` under a shaded backdrop, titled
+/// with the localized `title_key`. Built hidden.
+engine::SceneObject& overlay_window(engine::Scene& scene, engine::SceneObject& canvas, std::string name,
+                                    const char* title_key, engine::vec2 size);
+
 /// Gives a button's face a colour of its own, and its label a text colour that reads on it.
 void paint(engine::SceneObject& button, engine::Color color);
 

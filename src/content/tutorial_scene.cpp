@@ -5,6 +5,7 @@
 #include "content/battle_scene.hpp"
 #include "content/menu_widgets.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/ui/localization_manager.hpp"
 #include "game/ui/tutorial.hpp"
 
 namespace content {
@@ -45,6 +46,12 @@ void build_tutorial_scene(engine::Scene& scene) {
     // After the battle controller, so that the lesson's pause comes after the battle's set-up.
     auto& tutorial = scene.create("Tutorial").add<game::Tutorial>();
     for (int step = 1; step <= step_count; ++step) tutorial.Steps.emplace_back(step_panel(scene, canvas, step));
+    SceneObject& keys = menus::text(scene, canvas, "Keys_Hint", "Tutorial_Keys",
+                                    Place{{0.5f, 0.0f}, {0.0f, 212.0f}, {900.0f, 30.0f}}, 22.0f, ui::palette::accent);
+    // Built hidden, so its text would wait for its first shown frame: it is filled now.
+    keys.get<engine::Text>().text = game::LocalizationManager::text("Tutorial_Keys");
+    keys.set_active(false);
+    tutorial.keys_hint = keys;
 }
 
 }  // namespace content

@@ -96,8 +96,8 @@ TEST_F(CatalogueTest, ShotsTracesAndEffectsHaveTheirParts) {
         EXPECT_EQ(volume->shape, engine::CollisionVolume::Shape::sphere);
         EXPECT_LT(volume->radius, 1.0f);
     }
-    std::vector<const engine::ObjectTemplate*> traces{&catalogue.computer_trace};
-    for (const auto* list : {&catalogue.Traces, &catalogue.ring_traces})
+    std::vector<const engine::ObjectTemplate*> traces{&catalogue.Computer_Trace};
+    for (const auto* list : {&catalogue.Traces, &catalogue.Ring_Traces})
         for (const engine::ObjectTemplate& trace : *list) traces.push_back(&trace);
     for (const engine::ObjectTemplate* each : traces) {
         const engine::ObjectTemplate& trace = *each;
@@ -138,11 +138,11 @@ TEST_F(CatalogueTest, ComputerFiresColourFourShotsAndHasItsOwnTrace) {
     const auto& ai = *catalogue.Enemy_Spaceships[0].root().find<game::GO_Spaceship_AI>();
     EXPECT_EQ(ai.Color_Number, 4);
     EXPECT_EQ(ai.Ammunition_Type, catalogue.Bullet_Classes[0].Bullets[4].Game_Model);
-    ASSERT_TRUE(catalogue.computer_trace);
-    EXPECT_EQ(catalogue.ring_traces.size(), catalogue.Traces.size());
-    for (const engine::ObjectTemplate* trace : {&catalogue.Traces[4], &catalogue.ring_traces[4]})
+    ASSERT_TRUE(catalogue.Computer_Trace);
+    EXPECT_EQ(catalogue.Ring_Traces.size(), catalogue.Traces.size());
+    for (const engine::ObjectTemplate* trace : {&catalogue.Traces[4], &catalogue.Ring_Traces[4]})
         EXPECT_NE(trace->root().find<engine::MeshRenderer>()->material,
-                  catalogue.computer_trace.root().find<engine::MeshRenderer>()->material);
+                  catalogue.Computer_Trace.root().find<engine::MeshRenderer>()->material);
 }
 
 TEST_F(CatalogueTest, TemplatesCloneIntoTheScene) {

@@ -3,6 +3,7 @@ target_sources(game_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/art_palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/art_textures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/catalogue_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colour_vision_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_widgets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_game_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sound_assets_test.cpp)

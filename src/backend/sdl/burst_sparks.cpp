@@ -61,7 +61,7 @@ void SparkPattern::sparks(const engine::ParticleBurst& burst, engine::vec3 origi
         out.push_back(Spark{origin + f.direction * (f.speed * burst.lifetime * 0.5f * travel),
                             burst.size * f.size * shrink, color});
     // The flash at the heart of the explosion, gone after the first quarter of its life.
-    if (!m_flights.empty() && t < 0.25f) {
+    if (burst.flash && !m_flights.empty() && t < 0.25f) {
         engine::Color flash = burst.start_color;
         flash.a *= 1.0f - t / 0.25f;
         out.push_back(Spark{origin, burst.size * 5.0f, flash});

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 
 #include "engine/input/input.hpp"
 
@@ -22,6 +24,24 @@ engine::vec2 move_by_stick(engine::vec2 position, engine::vec2 stick, float seco
     return glm::clamp(moved, engine::vec2(0.0f), limit);
 }
 
+namespace {
+
+// The keys the other buttons stand for: the d-pad moves as the arrows do, the east button
+// goes back as Escape does.
+const char* button_key(std::uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "right";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "down";
+        case SDL_CONTROLLER_BUTTON_B: return "escape";
+        case SDL_CONTROLLER_BUTTON_START: return "escape";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 bool ControllerPointer::is_press_or_release(const SDL_Event& event) {
     return (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) &&
            event.cbutton.button == SDL_CONTROLLER_BUTTON_A;
@@ -33,11 +53,23 @@ bool ControllerPointer::translate(const SDL_Event& event, engine::Input& input) 
             const float value = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) m_stick.x = value;
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) m_stick.y = value;
+            // A trigger pulled past half way is one press of a strength key, as the arrows are.
+            for (auto [axis, key, pulled] : {std::tuple{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "up", &m_right_pulled},
+                                             std::tuple{SDL_CONTROLLER_AXIS_TRIGGERLEFT, "down", &m_left_pulled}})
+                if (event.caxis.axis == axis) {
+                    const bool now = value > 0.5f;
+                    if (now && !*pulled) input.press_key(key);
+                    *pulled = now;
+                }
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            if (event.cbutton.button != SDL_CONTROLLER_BUTTON_A) return true;
+            if (event.cbutton.button != SDL_CONTROLLER_BUTTON_A) {
+                if (const char* key = button_key(event.cbutton.button); key && event.type == SDL_CONTROLLERBUTTONDOWN)
+                    input.press_key(key);
+                return true;
+            }
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
             // The mouse may have pressed or released in between: only the controller's own
             // press is released by it, and it never presses a pointer the mouse holds.

@@ -25,6 +25,8 @@ engine::vec2 move_by_stick(engine::vec2 position, engine::vec2 stick, float seco
 
 /// A game controller as the primary pointer, fed into the engine's input exactly as the mouse
 /// is: its left stick moves the pointer, its south button (A, cross) presses and releases it.
+/// Its d-pad presses the arrow keys, its triggers the strength keys ("up" right, "down" left)
+/// and its east button (B, circle) and start press Escape.
 /// The pointer is where the mouse left it, and the mouse takes it back by moving.
 class ControllerPointer {
 public:
@@ -42,6 +44,8 @@ public:
 private:
     engine::vec2 m_stick{0.0f};
     bool m_holding = false;
+    bool m_left_pulled = false;   // the triggers past half way, so that a pull presses once
+    bool m_right_pulled = false;
     bool m_in_use = false;
 };
 

@@ -7,6 +7,19 @@
 
 namespace backend::sdl {
 
+namespace {
+
+bool repeats(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+        case SDLK_LEFT: case SDLK_RIGHT: case SDLK_UP: case SDLK_DOWN:
+        case SDLK_a: case SDLK_d: case SDLK_w: case SDLK_s: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 EventTranslator::EventTranslator()
     : m_mouse_is_touch(SDL_GetHintBoolean(SDL_HINT_MOUSE_TOUCH_EVENTS, SDL_FALSE) == SDL_TRUE) {}
 
@@ -92,9 +105,15 @@ WindowRequest EventTranslator::translate(const SDL_Event& event, engine::Input& 
             return WindowRequest::none;
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;
-            // Held keys repeat only where a repeat means something: deleting in a text field.
-            if (event.key.repeat != 0 && key != SDLK_BACKSPACE) return WindowRequest::none;
-            for (std::string& name : key_names(key)) input.press_key(std::move(name));
+            // Held keys repeat only where a repeat means something: deleting in a text field,
+            // turning the ship and changing its strength.
+            if (event.key.repeat != 0 && !repeats(key)) return WindowRequest::none;
+            // With Shift held a key also goes by "shift+<name>" (the aim's fine steps).
+            const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            for (std::string& name : key_names(key)) {
+                if (shift) input.press_key("shift+" + name);
+                input.press_key(std::move(name));
+            }
             if (key == SDLK_F11 && event.key.repeat == 0) return WindowRequest::toggle_fullscreen;
             return WindowRequest::none;
         }

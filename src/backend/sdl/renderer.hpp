@@ -144,6 +144,9 @@ private:
                   float radius);
     void add_text(const std::string& text, const engine::ScreenRect& rect, const engine::Screen& screen,
                   int line_height, bool bold, engine::TextAlign align, engine::Color color);
+    /// The line height of a widget's text at the player's text size `scale`, `designed` being
+    /// its line height in pixels at the designed size.
+    float player_line_height(const engine::Text& text, float designed, const engine::ScreenRect& room, float scale);
 
     GlDialect m_dialect;
     engine::Log& m_log;

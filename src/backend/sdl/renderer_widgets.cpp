@@ -2,10 +2,12 @@
 // tree depth first so that children cover their parents.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "backend/sdl/renderer.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/text_fit.hpp"
 #include "engine/widgets/widget_system.hpp"
 #include "engine/widgets/widgets.hpp"
 
@@ -109,6 +111,21 @@ void Renderer::add_text(const std::string& text, const engine::ScreenRect& rect,
     ++m_stats.widgets;
 }
 
+float Renderer::player_line_height(const engine::Text& text, float designed, const engine::ScreenRect& room, float scale) {
+    if (!(scale > 1.0f) || text.text.empty()) return designed;
+    const int line_height = static_cast<int>(std::lround(designed));
+    float widest = 0.0f;
+    int lines = 0;
+    for (std::size_t start = 0; start <= text.text.size(); ++lines) {
+        const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
+        const std::string_view line = std::string_view(text.text).substr(start, end - start);
+        widest = std::max(widest, static_cast<float>(m_rasterizer.measure(line, line_height, text.bold)));
+        start = end + 1;
+    }
+    return engine::fitted_line_height(designed, scale, engine::vec2(widest, designed * static_cast<float>(lines)),
+                                      engine::vec2(room.width, room.height));
+}
+
 void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -152,8 +169,9 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
     if (const auto* text = enabled<engine::Text>(object)) {
         engine::Color color = text->color;
         color.a *= fade;
-        add_text(text->text, place.rect, screen, static_cast<int>(std::lround(text->font_size * place.scale)),
-                 text->bold, text->align, color);
+        const float line_height =
+            player_line_height(*text, text->font_size * place.scale, place.rect, scene.services().text_scale);
+        add_text(text->text, place.rect, screen, static_cast<int>(std::lround(line_height)), text->bold, text->align, color);
     }
 
     // What cannot be used fades with everything on it, labels included. A toggle shows its

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/device/device_services.hpp"
 
@@ -32,6 +34,10 @@ public:
     std::string clipboard_text() const override;
     void quit() override { m_quit = true; }
     bool quit_requested() const override { return m_quit; }
+    /// Kept until the window loop takes it: the window belongs to the loop.
+    void set_full_screen(bool on) override { m_full_screen_request = on; }
+    /// The full-screen state asked for since the last call, if any.
+    std::optional<bool> take_full_screen_request() { return std::exchange(m_full_screen_request, std::nullopt); }
 
     /// Reports this language instead of the system's (`--lang`); empty to ask the system again.
     void set_language_override(std::string language) { m_language_override = std::move(language); }
@@ -50,6 +56,7 @@ private:
     _SDL_GameController* m_controller = nullptr;
     std::string m_language_override;
     bool m_quit = false;
+    std::optional<bool> m_full_screen_request;
 };
 
 /// The language part of a locale name ("es_ES.UTF-8", "es-419", "ES" → "es"); empty when it does

@@ -167,6 +167,11 @@ void WindowLoop::follow_window(const SDL_Event& event) {
 
 void WindowLoop::pump_events() {
     engine::Input& input = m_engine.services().input;
+    // The settings screen asks through the device; the window follows before this frame's events.
+    if (std::optional<bool> full = m_device.take_full_screen_request(); full && *full != m_window.fullscreen()) {
+        m_window.toggle_fullscreen();
+        remember_window();
+    }
     SDL_PumpEvents();
     // A frame sees its input all at once, and the widgets take a press before typing. So a
     // press or release of the pointer ends the frame's events, and one that follows typing

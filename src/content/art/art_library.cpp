@@ -8,6 +8,7 @@
 #include "content/art/materials.hpp"
 #include "content/art/noise_textures.hpp"
 #include "content/art/palette.hpp"
+#include "content/art/safe_palette.hpp"
 #include "content/art/shapes.hpp"
 #include "content/art/ship_models.hpp"
 #include "content/art/sprite_textures.hpp"
@@ -50,11 +51,11 @@ struct Shared {
     engine::MeshPtr gauge_mesh = art::gauge_mesh();
 };
 
-ColorArt color_art(int number, const Shared& s) {
+/// The art of one colour: `text` its "#RRGGBB", `n` what its materials are told apart by.
+ColorArt color_art(std::string_view text, const std::string& n, const Shared& s) {
     ColorArt c;
-    c.text = std::string(ship_color_text(number));
-    c.color = ship_color(number);
-    const std::string n = std::to_string(number);
+    c.text = std::string(text);
+    c.color = palette_color(text);
     c.shot.parts = {{"Core", s.shot_core, unlit_material("Shot_Core_" + n, lighten(c.color, 0.65f), s.white)},
                     {"Halo", s.shot_halo, additive_material("Shot_Halo_" + n, c.color, s.glow)}};
     // One material per shape and colour: the shape says whose trace it is, the colour whose ship.
@@ -90,6 +91,23 @@ Model ship_model(const ShipMeshes& meshes, const engine::MaterialPtr& hull, cons
              {"Flames", meshes.flames, flames}}};
 }
 
+/// One hull and one flame material per colour number, `texts` giving the colours.
+struct ShipPaint {
+    std::vector<engine::MaterialPtr> hulls;
+    std::vector<engine::MaterialPtr> flames;
+};
+
+ShipPaint ship_paint(const std::array<std::string_view, ship_color_count>& texts, const std::string& prefix,
+                     const Shared& s) {
+    ShipPaint paint;
+    for (int k = 0; k < ship_color_count; ++k) {
+        Color c = palette_color(texts[std::size_t(k)]);
+        paint.hulls.push_back(lit_material("Ship_Hull_" + prefix + std::to_string(k), c, s.plating, 24.0f, emission_of(c, 0.12f)));
+        paint.flames.push_back(additive_material("Ship_Flames_" + prefix + std::to_string(k), lighten(c, 0.35f), s.flame));
+    }
+    return paint;
+}
+
 std::vector<ShipClassArt> ship_classes(const Shared& s) {
     struct Entry {
         ShipDesign design;
@@ -103,31 +121,27 @@ std::vector<ShipClassArt> ship_classes(const Shared& s) {
     }};
     auto trim = lit_material("Ship_Trim", {0.3f, 0.32f, 0.37f, 1}, s.plating, 40.0f);
     auto canopy = lit_material("Ship_Canopy", {0.2f, 0.6f, 0.9f, 1}, s.white, 96.0f, {0.04f, 0.14f, 0.22f});
-    std::vector<engine::MaterialPtr> hulls;
-    std::vector<engine::MaterialPtr> flames;
-    for (int k = 0; k < ship_color_count; ++k) {
-        Color c = ship_color(k);
-        hulls.push_back(lit_material("Ship_Hull_" + std::to_string(k), c, s.plating, 24.0f, emission_of(c, 0.12f)));
-        flames.push_back(additive_material("Ship_Flames_" + std::to_string(k), lighten(c, 0.35f), s.flame));
-    }
+    const ShipPaint ordinary = ship_paint(ship_color_texts, "", s);
+    const ShipPaint safe = ship_paint(safe_ship_color_texts, "Safe_", s);
     std::vector<ShipClassArt> out;
     for (const Entry& e : entries) {
         ShipMeshes meshes = player_ship_meshes(e.design);
-        ShipClassArt a{e.name, e.description, showcase_position_of(meshes), {}};
-        for (int k = 0; k < ship_color_count; ++k)
-            a.variants.push_back(ship_model(meshes, hulls[std::size_t(k)], trim, canopy, flames[std::size_t(k)]));
+        ShipClassArt a{e.name, e.description, showcase_position_of(meshes), {}, {}};
+        for (std::size_t k = 0; k < ship_color_count; ++k) {
+            a.variants.push_back(ship_model(meshes, ordinary.hulls[k], trim, canopy, ordinary.flames[k]));
+            a.safe_variants.push_back(ship_model(meshes, safe.hulls[k], trim, canopy, safe.flames[k]));
+        }
         out.push_back(std::move(a));
     }
     return out;
 }
 
-Model enemy_ship(const Shared& s) {
-    Color ember = ship_color(computer_color_number);
-    Color crimson = palette_color(enemy_hull_text);
-    return ship_model(enemy_ship_meshes(), lit_material("Enemy_Hull", crimson, s.plating, 28.0f, emission_of(crimson, 0.15f)),
-                      lit_material("Enemy_Trim", {0.13f, 0.11f, 0.12f, 1}, s.plating, 48.0f),
-                      lit_material("Enemy_Canopy", {0.95f, 0.3f, 0.2f, 1}, s.white, 96.0f, emission_of(ember, 0.45f)),
-                      additive_material("Enemy_Flames", lighten(ember, 0.2f), s.flame));
+/// The computer's ship: its `hull` colour, its `canopy` and the `glow` of its canopy and flames.
+Model enemy_ship(const Shared& s, Color hull, Color canopy, Color glow, const std::string& prefix) {
+    return ship_model(enemy_ship_meshes(), lit_material(prefix + "Hull", hull, s.plating, 28.0f, emission_of(hull, 0.15f)),
+                      lit_material(prefix + "Trim", {0.13f, 0.11f, 0.12f, 1}, s.plating, 48.0f),
+                      lit_material(prefix + "Canopy", canopy, s.white, 96.0f, emission_of(glow, 0.45f)),
+                      additive_material(prefix + "Flames", lighten(glow, 0.2f), s.flame));
 }
 
 constexpr int planet_surface_width = 512;
@@ -232,9 +246,18 @@ ExplosionArt explosion() {
 ArtLibrary build_art_library() {
     ArtLibrary lib;
     Shared shared;
-    for (int k = 0; k < ship_color_count; ++k) lib.colors.push_back(color_art(k, shared));
+    for (int k = 0; k < ship_color_count; ++k) {
+        const std::string n = std::to_string(k);
+        lib.colors.push_back(color_art(ship_color_text(k), n, shared));
+        lib.safe_colors.push_back(color_art(safe_ship_color_texts[std::size_t(k)], "Safe_" + n, shared));
+    }
+    lib.safe_computer = color_art(safe_computer_color_text, "Safe_Computer", shared);
     lib.ship_classes = ship_classes(shared);
-    lib.enemy_ship = enemy_ship(shared);
+    lib.enemy_ship = enemy_ship(shared, palette_color(enemy_hull_text), {0.95f, 0.3f, 0.2f, 1},
+                                ship_color(computer_color_number), "Enemy_");
+    const Color safe_computer = palette_color(safe_computer_color_text);
+    lib.safe_enemy_ship =
+        enemy_ship(shared, safe_computer, lighten(safe_computer, 0.4f), lighten(safe_computer, 0.25f), "Safe_Enemy_");
     lib.computer_color_number = computer_color_number;
     add_planets(lib);
     lib.backgrounds = backgrounds();
@@ -259,6 +282,30 @@ const ArtLibrary& art() {
     return library;
 }
 
+namespace {
+
+/// Both colour sets, each entry once.
+std::vector<const ColorArt*> every_colour(const ArtLibrary& lib) {
+    std::vector<const ColorArt*> out;
+    for (const auto* set : {&lib.colors, &lib.safe_colors})
+        for (const ColorArt& c : *set) out.push_back(&c);
+    out.push_back(&lib.safe_computer);
+    return out;
+}
+
+std::vector<const Model*> every_variant(const ShipClassArt& ship_class) {
+    std::vector<const Model*> out;
+    for (const auto* set : {&ship_class.variants, &ship_class.safe_variants})
+        for (const Model& m : *set) out.push_back(&m);
+    return out;
+}
+
+}  // namespace
+
+const ColorArt& ArtLibrary::computer_colour(Colours colours) const {
+    return colours == Colours::safe ? safe_computer : colors[static_cast<std::size_t>(computer_color_number)];
+}
+
 std::vector<engine::MeshPtr> ArtLibrary::meshes() const {
     std::vector<engine::MeshPtr> out;
     std::set<const engine::Mesh*> seen;
@@ -266,13 +313,14 @@ std::vector<engine::MeshPtr> ArtLibrary::meshes() const {
         for (const ModelPart& p : m.parts)
             if (p.mesh && seen.insert(p.mesh.get()).second) out.push_back(p.mesh);
     };
-    for (const ColorArt& c : colors) {
-        for (const Model* m : {&c.shot, &c.aura, &c.gauge}) add(*m);
-        for (const Model& m : c.traces) add(m);
+    for (const ColorArt* c : every_colour(*this)) {
+        for (const Model* m : {&c->shot, &c->aura, &c->gauge}) add(*m);
+        for (const Model& m : c->traces) add(m);
     }
     for (const ShipClassArt& c : ship_classes)
-        for (const Model& m : c.variants) add(m);
+        for (const Model* m : every_variant(c)) add(*m);
     add(enemy_ship);
+    add(safe_enemy_ship);
     add(planet);
     for (const PowerUpArt& p : power_ups) add(p.model);
     add(lock_quad);
@@ -289,13 +337,14 @@ std::vector<engine::TexturePtr> ArtLibrary::textures() const {
         for (const ModelPart& p : m.parts)
             for (const auto& [slot, texture] : p.material->textures) add(texture);
     };
-    for (const ColorArt& c : colors) {
-        for (const Model* m : {&c.shot, &c.aura, &c.gauge}) add_model_textures(*m);
-        for (const Model& m : c.traces) add_model_textures(m);
+    for (const ColorArt* c : every_colour(*this)) {
+        for (const Model* m : {&c->shot, &c->aura, &c->gauge}) add_model_textures(*m);
+        for (const Model& m : c->traces) add_model_textures(m);
     }
     for (const ShipClassArt& c : ship_classes)
-        for (const Model& m : c.variants) add_model_textures(m);
+        for (const Model* m : every_variant(c)) add_model_textures(*m);
     add_model_textures(enemy_ship);
+    add_model_textures(safe_enemy_ship);
     for (const auto& m : planet_materials)
         for (const auto& [slot, texture] : m->textures) add(texture);
     for (const auto& b : backgrounds) add(b);

@@ -34,6 +34,10 @@ void add_model(engine::TemplateNode& node, const Model& model);
 /// makes by the tens of thousands (trace dots), where every object costs memory and time.
 void add_single_part_model(engine::TemplateNode& node, const Model& model);
 
+/// Which colours the battle pieces wear: the ordinary palette, or the colour-blind safe one
+/// (whose colours stay apart under every common kind of colour blindness).
+enum class Colours { ordinary, safe };
+
 /// Everything that belongs to one colour number, whatever the ship class.
 struct ColorArt {
     std::string text;  // "#RRGGBB", the catalogue's Color
@@ -57,6 +61,12 @@ struct ShipClassArt {
     /// One model per colour number: "Hull", "Trim", "Canopy", "Flames"; nose along local −y,
     /// top along local −z.
     std::vector<Model> variants;
+    /// The same in the colour-blind safe colours.
+    std::vector<Model> safe_variants;
+
+    const std::vector<Model>& variants_in(Colours colours) const {
+        return colours == Colours::safe ? safe_variants : variants;
+    }
 };
 
 /// A power-up's look.
@@ -91,6 +101,8 @@ struct LightingArt {
 struct ArtLibrary {
     /// Per colour number, as many as every class has (six).
     std::vector<ColorArt> colors;
+    /// The same colour numbers in the colour-blind safe colours.
+    std::vector<ColorArt> safe_colors;
     /// The playable classes: "Falcon", "Manta", "Bastion".
     std::vector<ShipClassArt> ship_classes;
 
@@ -100,6 +112,13 @@ struct ArtLibrary {
     engine::vec3 enemy_muzzle{0.0f, 0.0f, 5.0f};
     /// The computer's shot and trace: those of colour 4.
     int computer_color_number = 4;
+    /// With the safe colours on, the computer has a colour of its own, and its ship wears it.
+    ColorArt safe_computer;
+    Model safe_enemy_ship;
+
+    const std::vector<ColorArt>& colors_in(Colours colours) const { return colours == Colours::safe ? safe_colors : colors; }
+    const ColorArt& computer_colour(Colours colours) const;
+    const Model& enemy_ship_in(Colours colours) const { return colours == Colours::safe ? safe_enemy_ship : enemy_ship; }
 
     /// A player ship's muzzle, in its local axes.
     engine::vec3 player_muzzle{0.0f, -6.0f, 0.0f};

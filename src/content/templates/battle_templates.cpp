@@ -20,15 +20,15 @@ using engine::vec3;
 const art::ArtLibrary& library() { return art::art(); }
 
 /// The art of a colour number, wrapped onto the colours the art has.
-const art::ColorArt& colour_art(int color_number) {
-    const auto& colours = library().colors;
+const art::ColorArt& colour_art(int color_number, art::Colours set) {
+    const auto& colours = library().colors_in(set);
     const auto count = static_cast<int>(colours.size());
     return colours[static_cast<std::size_t>(((color_number % count) + count) % count)];
 }
 
 }  // namespace
 
-engine::ObjectTemplate player_ship_template(int color_number, int ship_class) {
+engine::ObjectTemplate player_ship_template(int color_number, int ship_class, art::Colours colours) {
     engine::TemplateNode root("Spaceship");
     auto& ship = root.add<game::GO_Spaceship_Playable>();
     ship.Color_Number = color_number;
@@ -40,9 +40,10 @@ engine::ObjectTemplate player_ship_template(int color_number, int ship_class) {
     // The model's nose is its local −y and its top its local −z.
     const auto& classes = library().ship_classes;
     const art::ShipClassArt& look = classes[static_cast<std::size_t>(ship_class) % classes.size()];
-    art::add_model(root.add_child("Model"), look.variants[static_cast<std::size_t>(color_number) % look.variants.size()]);
+    const std::vector<art::Model>& variants = look.variants_in(colours);
+    art::add_model(root.add_child("Model"), variants[static_cast<std::size_t>(color_number) % variants.size()]);
 
-    const art::ColorArt& colour = colour_art(color_number);
+    const art::ColorArt& colour = colour_art(color_number, colours);
     art::add_model(root.add_child("Aura"), colour.aura);
     // The strength gauge: its y scale is the strength, and it moves out along the nose.
     engine::TemplateNode& arc = root.add_child("Firing Arc");
@@ -63,35 +64,40 @@ engine::ObjectTemplate player_ship_template(int color_number, int ship_class) {
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammunition) {
+engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammunition, art::Colours colours) {
     engine::TemplateNode root("Spaceship_AI");
     // Tagged from the start, so that the ship is found and hit in its very first frame too.
     root.tag = game::tags::computer_ship;
     auto& ai = root.add<game::GO_Spaceship_AI>();
     ai.Ammunition_Type = ammunition;
     ai.Color_Number = library().computer_color_number;
+    ai.Safe_Colours = colours == art::Colours::safe;
     root.add<engine::RigidBody>();
     root.add<engine::CollisionVolume>(engine::CollisionVolume::sphere(battle_tuning::ship_radius));
-    art::add_model(root.add_child("Model"), library().enemy_ship);
+    art::add_model(root.add_child("Model"), library().enemy_ship_in(colours));
     root.add_child("Shot_Spawn").local_position = library().enemy_muzzle;
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate shot_template(int color_number) {
+engine::ObjectTemplate shot_template(const art::ColorArt& colour) {
     engine::TemplateNode root("Bullet_Plasma");
     root.add<engine::RigidBody>();
     root.add<engine::CollisionVolume>(engine::CollisionVolume::sphere(battle_tuning::shot_radius));
-    art::add_model(root, colour_art(color_number).shot);
+    art::add_model(root, colour.shot);
     return engine::ObjectTemplate(std::move(root));
 }
 
-engine::ObjectTemplate trace_template(int color_number, float lifetime, art::TraceShape shape) {
+engine::ObjectTemplate trace_template(const art::ColorArt& colour, float lifetime, art::TraceShape shape) {
     engine::TemplateNode root("Trace");
     // Tagged from the start: every dot is, as soon as a shot drops it.
     root.tag = game::tags::trace_dot;
     root.add<game::GO_Trace>().Lifetime = lifetime;
-    art::add_single_part_model(root, colour_art(color_number).trace(shape));
+    art::add_single_part_model(root, colour.trace(shape));
     return engine::ObjectTemplate(std::move(root));
+}
+
+engine::ObjectTemplate trace_template(int color_number, float lifetime, art::TraceShape shape) {
+    return trace_template(colour_art(color_number, art::Colours::ordinary), lifetime, shape);
 }
 
 engine::ObjectTemplate explosion_template() {

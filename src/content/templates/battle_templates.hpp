@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/art/trace_shape.hpp"
+#include "content/art/art_library.hpp"
 #include "engine/scene/object_template.hpp"
 
 namespace content {
@@ -29,18 +29,21 @@ inline constexpr float power_up_radius = 1.2f;
 /// A person's ship of one class and colour number: GO_Spaceship_Playable on a rigid body with a trigger volume,
 /// and the children "Aura", "Firing Arc" and "Shot_Spawn". The model's nose is its local −y and
 /// its top its local −z, so that Euler angles (90, −90, h) face heading h on the field.
-engine::ObjectTemplate player_ship_template(int color_number, int ship_class);
+engine::ObjectTemplate player_ship_template(int color_number, int ship_class, art::Colours colours);
 
 /// The computer's ship: GO_Spaceship_AI on a rigid body with a trigger volume, nose along local
 /// +z with the child "Shot_Spawn" in front of it, so that Euler (0, −90, 0) faces −x.
-engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammunition);
+engine::ObjectTemplate computer_ship_template(const engine::ObjectTemplate& ammunition, art::Colours colours);
 
-/// A shot of one colour number: a rigid body and a small trigger volume; the firing ship attaches
+/// A shot of one colour's art: a rigid body and a small trigger volume; the firing ship attaches
 /// GO_Bullet_Plasma.
-engine::ObjectTemplate shot_template(int color_number);
+engine::ObjectTemplate shot_template(const art::ColorArt& colour);
 
-/// A trace dot of one colour number and shape with GO_Trace, living `lifetime` seconds; no
+/// A trace dot of one colour's art and shape with GO_Trace, living `lifetime` seconds; no
 /// collision volume.
+engine::ObjectTemplate trace_template(const art::ColorArt& colour, float lifetime = battle_tuning::trace_lifetime,
+                                      art::TraceShape shape = art::TraceShape::dot);
+/// The trace dot of an ordinary colour number.
 engine::ObjectTemplate trace_template(int color_number, float lifetime = battle_tuning::trace_lifetime,
                                       art::TraceShape shape = art::TraceShape::dot);
 

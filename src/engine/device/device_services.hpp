@@ -25,6 +25,8 @@ public:
     /// Asks the application to end after the current frame (the quit step then runs).
     virtual void quit() = 0;
     virtual bool quit_requested() const = 0;
+    /// Asks for the window to fill the screen, or not; devices without windows ignore it.
+    virtual void set_full_screen(bool on) { (void)on; }
 };
 
 /// The device of headless runs and tests: remembers what was asked of it.
@@ -36,6 +38,7 @@ public:
     int vibrations = 0;
     std::vector<std::string> opened_urls;
     std::string clipboard;
+    bool full_screen = false;
 
     Platform platform() const override { return platform_value; }
     std::string system_language() const override { return language; }
@@ -46,6 +49,7 @@ public:
     std::string clipboard_text() const override { return clipboard; }
     void quit() override { m_quit = true; }
     bool quit_requested() const override { return m_quit; }
+    void set_full_screen(bool on) override { full_screen = on; }
 
 private:
     bool m_quit = false;

@@ -12,6 +12,7 @@ void ParticleBurst::on_create() {
 
 void ParticleBurst::dump_fields(Json& out) const {
     out["count"] = count;
+    out["flash"] = flash;
     out["lifetime"] = lifetime;
     out["birth_frame"] = birth_frame;
 }

@@ -23,6 +23,8 @@ public:
     float size = 0.6f;
     Color start_color{1.0f, 0.9f, 0.5f, 1.0f};
     Color end_color{1.0f, 0.2f, 0.05f, 0.0f};
+    /// A flash of light at the heart of the burst marks its first moments.
+    bool flash = true;
     /// Seed of the sparks' directions, drawn from the game's random source at creation.
     std::uint32_t seed = 0;
     /// Frame of creation.

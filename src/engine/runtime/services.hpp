@@ -44,6 +44,9 @@ struct Services {
     /// What the command line asked of the start-up (scene, language, analytics, the game's own
     /// options).
     LaunchSettings launch;
+    /// How many times their designed size the interface's texts are drawn, as the player chose;
+    /// each text still keeps inside its own widget (see fitted_line_height).
+    float text_scale = 1.0f;
     /// The component types whose fields the dump shows at its top level, as the game registers
     /// them: the engine knows no game's managers.
     std::vector<std::string> dump_managers;

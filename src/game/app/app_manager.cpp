@@ -54,6 +54,10 @@ void AppManager::on_create() {
 
     // A duplicate does not start a check of its own: it could only report a second app open.
     if (instance == this) {
+        preferences.load(services());
+        services().text_scale = preferences.values.text_scale();
+        // Analytics turned off on the settings screen is the same as --no-analytics for the run.
+        if (!preferences.values.Analytics) services().launch.no_analytics = true;
         m_analytics = platform::make_analytics_client(services());
         // Switched off by the player: nothing to check, nothing for the start-up to wait for.
         if (analytics_off())

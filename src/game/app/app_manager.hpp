@@ -13,6 +13,7 @@
 #include "engine/scene/ref.hpp"
 #include "game/app/analytics_check.hpp"
 #include "game/app/player_counters.hpp"
+#include "game/app/player_preferences.hpp"
 #include "game/app/profile.hpp"
 #include "platform/analytics_client.hpp"
 #include "platform/native_sound_pool.hpp"
@@ -46,6 +47,9 @@ public:
     /// Set once, possibly from the analytics client's worker thread.
     std::atomic<bool> Firebase_Ready{false};
 
+    /// The player's preferences, read at the creation step.
+    PlayerPreferencesStore preferences;
+
     /// The maker's privacy-policy page, opened in the system browser.
     std::string Privacy_Policy_URL = "https://gravity-duel.example.org/privacy";
 
@@ -67,6 +71,10 @@ public:
     void Play_Music_Menu();
     void Play_Music_Battle();
     void stopMusic();
+    /// Saves the preferences and puts them to work at once: the volumes (the music playing
+    /// restarts at its new volume when that changed), the language (every text on the screen changes), the
+    /// analytics switch (off at once; on from the next start when this run started with it off).
+    void apply_preferences();
     void OpenPrivacyPolicy();
     bool GetIsReady() const { return isReady; }
 
@@ -98,6 +106,8 @@ private:
     void Store_Settings();
     void play_effect(std::int32_t android_sound, const engine::SoundClip& clip, float volume_scale);
     void play_music(const engine::SoundClip& clip);
+    const engine::SoundClip* m_music = nullptr;  // the music playing now (one of this manager's), if any
+    std::int32_t m_music_started_at = 100;       // the music volume it was started with
     void write_analytics_diagnostics();
 
     engine::Ref<engine::SoundSource> Audio_Source;

@@ -9,15 +9,19 @@ namespace {
 constexpr float effect_loud = 1.5f;
 constexpr float effect_normal = 1.0f;
 constexpr float music_volume = 0.1f;
+
+float percent(std::int32_t value) { return static_cast<float>(value) / 100.0f; }
 }  // namespace
 
 void AppManager::play_effect(std::int32_t android_sound, const engine::SoundClip& clip, float volume_scale) {
+    const float chosen = percent(preferences.values.Effects_Volume);
+    if (chosen <= 0.0f) return;
     if (services().device->platform() == engine::Platform::android) {
-        // The pool's default playback: full left volume, right "as left", priority 1, no repeat.
-        if (m_sound_pool) m_sound_pool->play(android_sound, 1.0f, -1.0f, 1, 0, 1.0f);
+        // The pool's playback: left volume as chosen, right "as left", priority 1, no repeat.
+        if (m_sound_pool) m_sound_pool->play(android_sound, chosen, -1.0f, 1, 0, 1.0f);
         return;
     }
-    if (engine::SoundSource* source = Audio_Source.get()) source->play_one_shot(clip, volume_scale);
+    if (engine::SoundSource* source = Audio_Source.get()) source->play_one_shot(clip, volume_scale * chosen);
 }
 
 void AppManager::Play_Shoot() { play_effect(Android_Sound_Shoot, Sound_Shoot, effect_loud); }
@@ -30,9 +34,12 @@ void AppManager::Play_Explosion_Planet() {
 // Music is a one-shot: it plays once from its start, and starting it again restarts it. Stopping
 // the source first also ends effects still sounding on it (off Android).
 void AppManager::play_music(const engine::SoundClip& clip) {
+    m_music = &clip;
+    m_music_started_at = preferences.values.Music_Volume;
     if (engine::SoundSource* source = Audio_Source.get()) {
         source->stop();
-        source->play_one_shot(clip, music_volume);
+        const float chosen = percent(preferences.values.Music_Volume);
+        if (chosen > 0.0f) source->play_one_shot(clip, music_volume * chosen);
     }
 }
 
@@ -40,6 +47,7 @@ void AppManager::Play_Music_Menu() { play_music(Music_Menu); }
 void AppManager::Play_Music_Battle() { play_music(Music_Battle); }
 
 void AppManager::stopMusic() {
+    m_music = nullptr;
     if (engine::SoundSource* source = Audio_Source.get()) source->stop();
 }
 

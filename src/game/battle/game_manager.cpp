@@ -135,7 +135,9 @@ void GameManager::Generate_Spaceship_Playable(std::int32_t player) {
     const SpaceshipClass& ship_class = classes[wrapped_index(choice.Spaceship_Class, classes.size())];
     if (ship_class.Spaceships.empty()) return;
     const std::size_t colour = wrapped_index(choice.Spaceship_Color, ship_class.Spaceships.size());
-    const engine::ObjectTemplate& model = ship_class.Spaceships[colour].Game_Model;
+    const bool safe = app->preferences.values.Colour_Blind;
+    const engine::ObjectTemplate& model =
+        catalogue->spaceships(wrapped_index(choice.Spaceship_Class, classes.size()), safe)[colour].Game_Model;
     if (!model) return;
 
     const bool left = player == 1;
@@ -144,17 +146,18 @@ void GameManager::Generate_Spaceship_Playable(std::int32_t player) {
     if (auto* playable = ship.find<GO_Spaceship_Playable>()) {
         playable->Player = player;
         playable->Color_Number = static_cast<std::int32_t>(colour);
-        if (!catalogue->Bullet_Classes.empty()) {
-            const auto& bullets = catalogue->Bullet_Classes.front().Bullets;
-            if (!bullets.empty()) playable->Ammunition_Type = bullets[wrapped_index(static_cast<long long>(colour), bullets.size())].Game_Model;
-        }
+        playable->Safe_Colours = safe;
+        if (const engine::ObjectTemplate* bullet = catalogue->bullet_model(colour, safe)) playable->Ammunition_Type = *bullet;
     }
 }
 
 void GameManager::Generate_Spaceship_AI() {
     GameObjectsAllocator* catalogue = Game_Objects_Allocator.get();
     if (catalogue == nullptr || catalogue->Enemy_Spaceships.empty() || !catalogue->Enemy_Spaceships.front()) return;
-    scene().instantiate(catalogue->Enemy_Spaceships.front(), station_2, engine::vec3(0.0f, -90.0f, 0.0f));
+    const AppManager* app = App_Manager.get();
+    const engine::ObjectTemplate& safe = catalogue->Safe_Colours.Enemy_Spaceship;
+    const bool use_safe = app != nullptr && app->preferences.values.Colour_Blind && safe;
+    scene().instantiate(use_safe ? safe : catalogue->Enemy_Spaceships.front(), station_2, engine::vec3(0.0f, -90.0f, 0.0f));
 }
 
 void GameManager::Enable_Game() {

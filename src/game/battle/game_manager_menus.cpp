@@ -107,10 +107,19 @@ const SpaceshipClass* class_of(const GameObjectsAllocator& catalogue, const Ship
     return &catalogue.Spaceship_Classes[wrapped_index(ship.Spaceship_Class, catalogue.Spaceship_Classes.size())];
 }
 
-const Spaceship* variant_of(const GameObjectsAllocator& catalogue, const ShipSettings& ship) {
-    const SpaceshipClass* ship_class = class_of(catalogue, ship);
-    if (ship_class == nullptr || ship_class->Spaceships.empty()) return nullptr;
-    return &ship_class->Spaceships[wrapped_index(ship.Spaceship_Color, ship_class->Spaceships.size())];
+// The colour variants of a ship's class as the player sees them: in the safe colours when the
+// colour-blind setting is on.
+const std::vector<Spaceship>* shown_colours(const GameObjectsAllocator& catalogue, const AppManager& app,
+                                            const ShipSettings& ship) {
+    if (catalogue.Spaceship_Classes.empty()) return nullptr;
+    return &catalogue.spaceships(wrapped_index(ship.Spaceship_Class, catalogue.Spaceship_Classes.size()),
+                                 app.preferences.values.Colour_Blind);
+}
+
+const Spaceship* variant_of(const GameObjectsAllocator& catalogue, const AppManager& app, const ShipSettings& ship) {
+    const std::vector<Spaceship>* colours = shown_colours(catalogue, app, ship);
+    if (colours == nullptr || colours->empty()) return nullptr;
+    return &(*colours)[wrapped_index(ship.Spaceship_Color, colours->size())];
 }
 
 std::string with_line_breaks(std::string text) {
@@ -266,7 +275,7 @@ void GameManager::Update_Spaceship_Showcase() {
     GameObjectsAllocator* catalogue = catalogue_of(*this);
     if (app == nullptr || catalogue == nullptr) return;
     const SpaceshipClass* ship_class = class_of(*catalogue, app->Settings.Ship_1_Settings);
-    const Spaceship* variant = variant_of(*catalogue, app->Settings.Ship_1_Settings);
+    const Spaceship* variant = variant_of(*catalogue, *app, app->Settings.Ship_1_Settings);
     if (ship_class == nullptr || variant == nullptr) return;
 
     if (SceneObject* parent = s.find_by_name("Ship Model")) show_model(s, *variant, *parent, ship_class->Showcase_Position);
@@ -286,7 +295,7 @@ void GameManager::Update_2Players_Menu() {
     const char* parents[2] = {"Ship_1/Ship Model", "Ship_2/Ship Model"};
     for (int p = 0; p < 2; ++p) {
         const SpaceshipClass* ship_class = class_of(*catalogue, *players[p]);
-        const Spaceship* variant = variant_of(*catalogue, *players[p]);
+        const Spaceship* variant = variant_of(*catalogue, *app, *players[p]);
         SceneObject* parent = s.find_path(parents[p]);
         if (ship_class == nullptr || variant == nullptr || parent == nullptr) continue;
         show_model(s, *variant, *parent, ship_class->Showcase_Position * 0.5f);
@@ -327,10 +336,10 @@ void GameManager::Update_Picker(engine::SceneObject& Color_Picker) {
     }
     AppManager* app = app_of(*this);
     GameObjectsAllocator* catalogue = catalogue_of(*this);
-    const SpaceshipClass* ship_class =
-        app != nullptr && catalogue != nullptr ? class_of(*catalogue, app->Settings.Ship_1_Settings) : nullptr;
-    if (ship_class == nullptr) return;
-    const auto n = static_cast<float>(ship_class->Spaceships.size());
+    const std::vector<Spaceship>* colours =
+        app != nullptr && catalogue != nullptr ? shown_colours(*catalogue, *app, app->Settings.Ship_1_Settings) : nullptr;
+    if (colours == nullptr) return;
+    const auto n = static_cast<float>(colours->size());
 
     if (auto* layout = Color_Picker.find<engine::RectLayout>()) {
         layout->size = engine::vec2(127.0f, n * 49.0f);
@@ -342,8 +351,8 @@ void GameManager::Update_Picker(engine::SceneObject& Color_Picker) {
 
     if (!Color_Button) return;
     const engine::Ref<GameManager> self(this);
-    for (std::size_t i = 0; i < ship_class->Spaceships.size(); ++i) {
-        const Spaceship& variant = ship_class->Spaceships[i];
+    for (std::size_t i = 0; i < colours->size(); ++i) {
+        const Spaceship& variant = (*colours)[i];
         SceneObject& button = s.instantiate(Color_Button, engine::vec3(0.0f), engine::vec3(0.0f), &Color_Picker);
         button.set_name(variant.Color);
         if (auto* layout = button.find<engine::RectLayout>()) {

@@ -10,7 +10,8 @@ std::string player_color(const AppManager* app, const GameObjectsAllocator* cata
     if (app == nullptr || catalogue == nullptr || catalogue->Spaceship_Classes.empty()) return {};
     const ShipSettings& choice = player == 1 ? app->Settings.Ship_1_Settings : app->Settings.Ship_2_Settings;
     const auto& classes = catalogue->Spaceship_Classes;
-    const auto& colours = classes[wrapped_index(choice.Spaceship_Class, classes.size())].Spaceships;
+    const auto& colours =
+        catalogue->spaceships(wrapped_index(choice.Spaceship_Class, classes.size()), app->preferences.values.Colour_Blind);
     if (colours.empty()) return {};
     return colours[wrapped_index(choice.Spaceship_Color, colours.size())].Color;
 }

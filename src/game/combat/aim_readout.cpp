@@ -30,7 +30,7 @@ void AimReadout::on_frame() {
     engine::SceneObject* manager = scene().find_by_name("GameManager");
     const auto* gm = manager != nullptr ? manager->find<GameManager>() : nullptr;
     const bool shown = ship != nullptr && gm != nullptr && !gm->Paused && ship->Player == gm->Player_Turn &&
-                       services().input.pointer_held() && ship->aiming();
+                       ship->aim_shown(services().input.pointer_held());
     text->text = shown ? readout(*ship) : std::string();
     if (shown) object().set_position(holder->position() + offset);
 }

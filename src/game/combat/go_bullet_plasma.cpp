@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/rigid_body.hpp"
+#include "engine/render/particle_burst.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
@@ -42,6 +43,21 @@ void mark_exit(engine::Scene& s, const engine::ObjectTemplate& trace, engine::ve
 namespace {
 
 engine::Json vec_json(engine::vec3 v) { return engine::Json::array({v.x, v.y, v.z}); }
+
+/// An explosion for a player who asked for reduced motion: no flash, and sparks that stay close
+/// to the hit instead of bursting across the field. Its objects stay as they are, so that a
+/// replay plays the same with the setting on or off.
+void calm(engine::SceneObject& explosion) {
+    auto calm_burst = [](engine::SceneObject& o) {
+        if (auto* burst = o.find<engine::ParticleBurst>()) {
+            burst->flash = false;
+            burst->speed *= calm_speed_share;
+            burst->size = std::min(burst->size, calm_spark_size);
+        }
+    };
+    calm_burst(explosion);
+    for (engine::SceneObject* child : explosion.children()) calm_burst(*child);
+}
 
 }  // namespace
 
@@ -156,8 +172,10 @@ void GO_Bullet_Plasma::Destroy_On_Contact(engine::SceneObject& other) {
 
 void GO_Bullet_Plasma::Explode() {
     GameObjectsAllocator* catalogue = Game_Objects_Allocator.get();
-    if (catalogue != nullptr && catalogue->Explosion)
-        scene().instantiate(catalogue->Explosion, object().position(), object().rotation());
+    if (catalogue == nullptr || !catalogue->Explosion) return;
+    engine::SceneObject& explosion = scene().instantiate(catalogue->Explosion, object().position(), object().rotation());
+    const AppManager* app = App_Manager.get();
+    if (app != nullptr && app->preferences.values.Reduced_Motion) calm(explosion);
 }
 
 void GO_Bullet_Plasma::Collect_Power_Up(engine::SceneObject& power_up) {

@@ -13,6 +13,11 @@ class RigidBody;
 
 namespace game {
 
+/// With reduced motion, an explosion's sparks fly this share of their speed and are at most
+/// this large (field units).
+inline constexpr float calm_speed_share = 0.25f;
+inline constexpr float calm_spark_size = 0.8f;
+
 class AppManager;
 class GameManager;
 class GameObjectsAllocator;

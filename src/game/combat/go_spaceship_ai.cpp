@@ -190,7 +190,7 @@ void GO_Spaceship_AI::Fire(float force) {
     shot.Shooting_Conf[1] = f;
     shot.AI_Active = true;
     if (const GameObjectsAllocator* catalogue = Game_Objects_Allocator.get())
-        shot.Bullet_Trace = catalogue->computer_trace;
+        shot.Bullet_Trace = catalogue->computer_trace(Safe_Colours);
     const float now = services().clock.time();
     Next_Fire_Time = now + 3.0f;
     Max_Wait_Fire_Time = Next_Fire_Time + 3.0f;

@@ -19,6 +19,8 @@ public:
     std::int32_t Player = 2;
     std::int32_t Color_Number = 4;
     engine::ObjectTemplate Ammunition_Type;
+    /// Wears the colour-blind safe colours: its shots leave the computer's safe trace.
+    bool Safe_Colours = false;
     float Firing_Rate = 3.0f;
     std::int32_t Double_Bullet = 0;
     std::int32_t No_Trace = 0;

@@ -11,6 +11,7 @@
 #include "game/app/game_objects_allocator.hpp"
 #include "game/app/object_names.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/combat/aim_keys.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/pick_ray.hpp"
 
@@ -54,9 +55,10 @@ void GO_Spaceship_Playable::on_frame() {
     }
     if (aura != nullptr) aura->set_active(true);
     Update_Position();
+    const bool fire_key = follow_keys();
 
     const float now = services().clock.time();
-    if (services().input.pointer_released() && now > Next_Fire_Time && now > gm->Next_Fire_Time) {
+    if ((services().input.pointer_released() || fire_key) && now > Next_Fire_Time && now > gm->Next_Fire_Time) {
         if (Double_Bullet >= 1) {
             Fire(-1.0f, false);
             Fire(1.0f, true);
@@ -91,7 +93,6 @@ void GO_Spaceship_Playable::Update_Position() {
 
     const float sign = p.z - ship.z >= 0.0f ? 1.0f : -1.0f;
     const float heading = angle_between(engine::vec3(1.0f, 0.0f, 0.0f), d) * sign;
-    m_heading = heading;
 
     const float d0 = glm::length(Original_Position - ship);
     const float d1 = glm::length(p - ship);
@@ -100,6 +101,25 @@ void GO_Spaceship_Playable::Update_Position() {
     const float length = glm::length(d);
     // A pointer right on the ship's centre gives no direction: the shot then starts at rest.
     Point_Along(heading, length > 0.0f ? d / length : engine::vec3(0.0f));
+    aimed_by_keys = false;
+}
+
+bool GO_Spaceship_Playable::follow_keys() {
+    const AimKeys keys = read_aim_keys(services().input);
+    if (!keys.any()) return false;
+    aimed_by_keys = true;
+    if (keys.turn == 0.0f && keys.strength == 0.0f) return keys.fire;
+    if (!m_heading_known) {
+        // Before any aim the ship faces across the field, towards the other side.
+        const auto* body = object().find<engine::RigidBody>();
+        const float x = body != nullptr ? body->position().x : object().position().x;
+        m_heading = x <= 0.0f ? 0.0f : 180.0f;
+    }
+    float heading = m_heading + keys.turn;
+    if (heading > 180.0f) heading -= 360.0f;
+    if (heading <= -180.0f) heading += 360.0f;
+    aim(heading, Scale + keys.strength);
+    return keys.fire;
 }
 
 void GO_Spaceship_Playable::aim(float heading, float strength) {
@@ -109,6 +129,8 @@ void GO_Spaceship_Playable::aim(float heading, float strength) {
 }
 
 void GO_Spaceship_Playable::Point_Along(float heading, engine::vec3 unit) {
+    m_heading = heading;
+    m_heading_known = true;
     const float gauge = std::clamp(-(4.9f + 1.45f * Scale), -10.7f, -4.9f);
 
     auto* body = object().find<engine::RigidBody>();
@@ -154,7 +176,7 @@ void GO_Spaceship_Playable::Fire(float Firing_Position_Mod, bool Change_Turn) {
         plasma.Speed = Firing_Speed;
         plasma.Shooting_Player = Player;
         if (GameObjectsAllocator* catalogue = Game_Objects_Allocator.get()) {
-            const auto& traces = Player == 2 ? catalogue->ring_traces : catalogue->Traces;
+            const auto& traces = catalogue->traces(Safe_Colours, Player);
             if (Color_Number >= 0 && static_cast<std::size_t>(Color_Number) < traces.size())
                 plasma.Bullet_Trace = traces[static_cast<std::size_t>(Color_Number)];
         }
@@ -183,6 +205,7 @@ void GO_Spaceship_Playable::dump_fields(engine::Json& out) const {
     out["rotation_speed"] = rotation_speed;
     out["tilt"] = tilt;
     out["maxFireStrength"] = maxFireStrength;
+    out["aimed_by_keys"] = aimed_by_keys;
     out["Next_Fire_Time"] = Next_Fire_Time;
     out["Firing_Speed"] = vec_json(Firing_Speed);
     out["Firing_Position"] = vec_json(Firing_Position);

@@ -14,7 +14,8 @@ class GameManager;
 class GameObjectsAllocator;
 
 /// A person's ship: aims at the field point under the held pointer, sets the strength by
-/// dragging away or back, and fires on release.
+/// dragging away or back, and fires on release. The keys of read_aim_keys() turn it, set the
+/// strength and fire as well; a heading and strength give the same shot either way.
 class GO_Spaceship_Playable final : public engine::ComponentOf<GO_Spaceship_Playable> {
 public:
     std::int32_t Player = 1;
@@ -27,6 +28,10 @@ public:
     float tilt = 0.0f;
     float maxFireStrength = 6.0f;
     float Next_Fire_Time = 0.0f;
+    /// Wears the colour-blind safe colours: its shots leave the safe traces.
+    bool Safe_Colours = false;
+    /// The last aim came from keys (or a controller's buttons) rather than a pointer.
+    bool aimed_by_keys = false;
 
     void on_start() override;
     void on_frame() override;
@@ -41,6 +46,8 @@ public:
     float aimed_heading() const { return m_heading; }
     /// Whether the held pointer is aiming the ship this frame.
     bool aiming() const { return !First_Position; }
+    /// Whether the player is aiming now, by the held pointer or by the last keys pressed.
+    bool aim_shown(bool pointer_held) const { return aimed_by_keys || (pointer_held && aiming()); }
     /// Aims as a held pointer would, without one: `heading` in degrees from +x towards +z,
     /// `strength` clamped to 0..maxFireStrength. The next Fire() shoots along it.
     void aim(float heading, float strength);
@@ -50,6 +57,8 @@ private:
     /// Turns the ship, its gauge and its muzzle to `heading` at the current Scale, and sets the
     /// speed the next shot leaves with along `unit`.
     void Point_Along(float heading, engine::vec3 unit);
+    /// The aim keys of this frame; true when they ask to fire.
+    bool follow_keys();
 
     engine::vec3 Firing_Speed{0.0f};
     engine::vec3 Firing_Position{0.0f};
@@ -62,6 +71,7 @@ private:
     float Orginal_Scale = 0.0f;
     engine::vec3 Original_Position{1.0f, 0.0f, 0.0f};
     float m_heading = 0.0f;
+    bool m_heading_known = false;  // false until the first aim: the ship faces the field
 };
 
 }  // namespace game

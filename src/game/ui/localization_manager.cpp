@@ -5,6 +5,7 @@
 
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/app/app_manager.hpp"
 
 namespace game {
 
@@ -72,7 +73,12 @@ void LocalizationManager::on_create() {
         return;  // the first manager's table stays in use
     }
     scene().keep_across_loads(object());
-    const bool spanish = is_spanish(services().device->system_language());
+    use_language(AppManager::instance != nullptr ? AppManager::instance->preferences.values.Language : "system");
+}
+
+void LocalizationManager::use_language(const std::string& choice) {
+    const bool chosen = !services().launch.language && (choice == "en" || choice == "es");
+    const bool spanish = is_spanish(chosen ? choice : services().device->system_language());
     LoadLocalizedText(spanish ? table_spanish : table_english);
     // The tables ship with the game, so a broken one is a build fault; still, the game must
     // start: fall back to English, and at worst to no texts at all.

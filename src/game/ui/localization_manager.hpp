@@ -50,6 +50,9 @@ public:
     /// not a valid table is logged and leaves the current table as it was.
     void LoadLocalizedText(const std::string& fileName);
     bool GetIsReady() const { return isReady; }
+    /// Loads the table of the player's choice: "en" or "es", or "system" for the device's
+    /// language. A language given on the command line wins for the run.
+    void use_language(const std::string& choice);
 
     /// The text for `key` from the registered manager; the missing-key text when there is none.
     static std::string text(const std::string& key);

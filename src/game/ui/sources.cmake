@@ -9,6 +9,7 @@ target_sources(game PRIVATE
     src/game/ui/menu_route.cpp
     src/game/ui/notice.cpp
     src/game/ui/selector.cpp
+    src/game/ui/settings_panel.cpp
     src/game/ui/start_action.cpp
     src/game/ui/startup_manager.cpp
     src/game/ui/tutorial.cpp

@@ -23,12 +23,23 @@ void Tutorial::on_start() {
 }
 
 void Tutorial::on_frame() {
-    if (!services().input.pointer_released() || Actual_Step >= last_step) return;
+    follow_input_kind();
+    const engine::Input& input = services().input;
+    const bool next = input.pointer_released() || input.key_pressed("space") || input.key_pressed("return");
+    if (!next || Actual_Step >= last_step) return;
     if (Actual_Step == 0)
         if (GameManager* manager = Game_Manager.get()) manager->Enable_Game();
     show_step(Actual_Step, false);
     ++Actual_Step;
     show_step(Actual_Step, true);
+}
+
+void Tutorial::follow_input_kind() {
+    engine::SceneObject* hint = keys_hint.get();
+    if (hint == nullptr) return;
+    const engine::Input& input = services().input;
+    if (input.pointer_pressed() || input.touch_count() > 0) hint->set_active(false);
+    else if (!input.keys_pressed().empty()) hint->set_active(true);
 }
 
 void Tutorial::show_step(std::int32_t step, bool shown) {

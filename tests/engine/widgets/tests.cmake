@@ -4,6 +4,7 @@ target_sources(engine_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pointer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/toggle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_field_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_fit_test.cpp
 )
 # Escape as the way back, through the game's own menus.
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/escape_back_test.cpp ${CMAKE_CURRENT_LIST_DIR}/key_focus_test.cpp)

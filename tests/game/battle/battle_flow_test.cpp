@@ -15,6 +15,7 @@
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/battle_text.hpp"
 #include "support/game.hpp"
+#include "support/file_text.hpp"
 
 namespace {
 
@@ -397,11 +398,54 @@ TEST(BattleFlow, PauseFreezesEveryShotUntilResume) {
     EXPECT_TRUE(game.gm().Paused);
 }
 
+// From the pause panel the settings screen opens over the paused battle; what is changed there
+// is saved at once, and Back or Escape returns to the pause panel with the battle still paused.
+TEST(BattleFlow, SettingsOpenFromThePausePanelAndGoBackToIt) {
+    Game game{test::battle_setup()};
+    game.save_layouts({{}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
+    const std::string open = window + "Settings";
+    const std::string screen = "Settings_Menu/Ventana/";
+    auto shown = [&](const std::string& path) { return game.scene().find_path(path)->active_in_hierarchy(); };
+    game.step();
+    EXPECT_FALSE(shown(open));
+    game.script("1 key escape\n");
+    game.step(2);
+    ASSERT_TRUE(shown(open));
+
+    bool colour_blind = false;
+    for (const std::string& way_back : {"click " + screen + "Back", std::string("key escape")}) {
+        SCOPED_TRACE(way_back);
+        game.script("1 click " + open + "\n");
+        game.step(2);
+        EXPECT_TRUE(shown(screen + "Back"));
+        EXPECT_FALSE(panel_shown(game));
+        game.script("1 click " + screen + "Rows/Colour_Blind/Next\n");
+        game.step(2);
+        colour_blind = !colour_blind;
+        EXPECT_EQ(game.app().preferences.values.Colour_Blind, colour_blind);
+        EXPECT_NE(test::file_text(game.data.file("Player_Preferences.json")).find(colour_blind ? "true" : "false"),
+                  std::string::npos);
+        game.script("1 " + way_back + "\n");
+        game.step(2);
+        EXPECT_FALSE(shown(screen + "Back"));
+        EXPECT_TRUE(panel_shown(game));
+        EXPECT_TRUE(game.gm().Paused);
+        EXPECT_EQ(game.text_at(window + "Tittle"), title("Pause"));
+    }
+    game.script("1 click " + window + "Buttons/Button_1\n");
+    game.step(2);
+    EXPECT_FALSE(game.gm().Paused);
+    EXPECT_FALSE(shown(open));
+}
+
 TEST(BattleFlow, EscapeLeavesTheEndOfMatchPanelUp) {
     Game game;
     game.open_battle({.level = 7});
     fire_and_wait_for_panel(game, 1, 180.0f, 0.5f);
     ASSERT_TRUE(panel_shown(game));
+    game.step();
+    EXPECT_FALSE(game.scene().find_path(window + "Settings")->active_self()) << "settings are offered on the pause only";
     for (int press = 0; press < 2; ++press) {
         game.script("1 key escape\n");
         game.step(2);

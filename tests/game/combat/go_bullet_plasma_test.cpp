@@ -2,6 +2,7 @@
 // the trace dots, and what each kind of contact does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "game/app/game_objects_allocator.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
+#include "engine/render/particle_burst.hpp"
 #include "support/game.hpp"
 
 namespace {
@@ -243,6 +245,34 @@ TEST(PlasmaShot, AShotOnAPlanetExplodesAndThePlanetStays) {
     // The explosion removes itself.
     game.step(90);
     EXPECT_EQ(game.scene().find_by_name("Explosion"), nullptr);
+}
+
+// With reduced motion the same explosion goes off without its flash and keeps its sparks near
+// the hit; otherwise it flashes and bursts across a good part of the field.
+TEST(PlasmaShot, ReducedMotionExplodesWithoutFlashOrWideBurst) {
+    for (const bool reduced : {false, true}) {
+        Game game{test::battle_setup()};
+        if (reduced) game.data.write("Player_Preferences.json", R"({"Reduced_Motion":true})");
+        game.save_layouts({{{0, 21, 0.3f}}});
+        game.open_battle({.level = -1, .custom_scenario = 0});
+        game.wait_until_ready(1);
+        game.aim_and_fire(1, 0.0f, 6.0f);
+        game.run_until([&] { return game.scene().find_by_name("Explosion") != nullptr; }, 300);
+        engine::SceneObject* explosion = game.scene().find_by_name("Explosion");
+        ASSERT_NE(explosion, nullptr) << reduced;
+        std::vector<const engine::ParticleBurst*> bursts{explosion->find<engine::ParticleBurst>()};
+        for (const engine::SceneObject* child : explosion->children()) bursts.push_back(child->find<engine::ParticleBurst>());
+        bool flashes = false;
+        float reach = 0.0f;  // how far the fastest spark flies, field units
+        for (const engine::ParticleBurst* burst : bursts) {
+            ASSERT_NE(burst, nullptr);
+            flashes = flashes || (burst->flash && burst->count > 0);
+            reach = std::max(reach, burst->speed * burst->lifetime * 0.5f);
+        }
+        EXPECT_EQ(flashes, !reduced);
+        if (reduced) EXPECT_LE(reach, 2.0f);
+        else EXPECT_GE(reach, 5.0f);
+    }
 }
 
 }  // namespace

@@ -151,3 +151,37 @@ TEST(Replay, BattlePlayedNowIsRecordedAndPlaysBackTheSame) {
     ASSERT_TRUE(achievements);
     EXPECT_LT((*achievements)["Level_Reached"].get<int>(), 2) << "a replay of a won mission opened the next one";
 }
+
+// Battles aimed and fired by keys alone record those keys and play back the same, in a mission
+// and in two-player (where the keys steer the player on turn).
+TEST(Replay, BattleAimedByKeysPlaysBackTheSame) {
+    struct Case {
+        const char* level;
+        const char* script;
+        std::size_t shots;
+    };
+    const Case cases[] = {
+        {"1", "60 key up\n61 key up\n62 key up\n70 key left\n71 key shift+left\n72 key space\n300 quit\n", 1},
+        {"-2",
+         "60 key w\n61 key shift+up\n62 key a\n63 key return\n"
+         "120 key down\n121 key d\n122 key shift+right\n123 key space\n300 quit\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder data;
+        const std::string script = data.write("keys.script", c.script);
+        ASSERT_EQ(play({"--headless", "--data-dir", data.path(), "--scene", "Level - Generic", "--level", c.level,
+                        "--no-analytics", "--seed", "7", "--script", script}),
+                  0);
+        std::vector<fs::path> recorded = replays_in(data.path());
+        ASSERT_EQ(recorded.size(), 1u) << c.level;
+        engine::Result<game::replay::Replay> replay = game::replay::read_replay(test::file_text(recorded[0].string()));
+        ASSERT_TRUE(replay) << replay.error();
+        EXPECT_EQ(replay->shots.size(), c.shots) << c.level;
+        bool keys_recorded = false;
+        for (const game::replay::RecordedInput& input : replay->inputs) keys_recorded = keys_recorded || !input.keys.empty();
+        EXPECT_TRUE(keys_recorded) << c.level;
+        Outcome run = verify(recorded[0].string());
+        EXPECT_EQ(run.status, 0) << c.level << run.out << run.err;
+    }
+}

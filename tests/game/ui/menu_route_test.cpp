@@ -86,16 +86,17 @@ TEST(MainMenu, SpanishDeviceGetsSpanishMenusAndADarkBattleStillReadsAsDark) {
     EXPECT_TRUE(game.app().Fog_Of_War);
 }
 
-TEST(MainMenu, PrivacyPolicyOpensTheBrowserAndQuitEndsTheApplication) {
+TEST(MainMenu, PrivacyPolicyOpensItsPanelAndQuitEndsTheApplication) {
     Game game{test::menu_setup()};
     game.open_main_menu();
     game.click("Canvas/Main/Privacy_Policy");
-    ASSERT_EQ(game.device().opened_urls.size(), 1u);
-    EXPECT_EQ(game.device().opened_urls[0], game.app().Privacy_Policy_URL);
+    EXPECT_TRUE(game.shown("Canvas/Privacy_Menu/Ventana/Body"));
+    EXPECT_TRUE(game.device().opened_urls.empty());
+    game.click("Canvas/Privacy_Menu/Ventana/Back");
     EXPECT_FALSE(game.device().quit_requested());
     game.click("Canvas/Main/Quit");
     EXPECT_TRUE(game.device().quit_requested());
-    EXPECT_EQ(game.clicks(), (std::vector<std::string>{"Privacy policy", "Quit"}));
+    EXPECT_EQ(game.clicks(), (std::vector<std::string>{"Privacy policy", "Back", "Quit"}));
 }
 
 TEST(MainMenu, PanelsOpenOverTheMainScreenAndBackReturnsToIt) {

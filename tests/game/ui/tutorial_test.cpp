@@ -71,4 +71,22 @@ TEST_F(TutorialSteps, EachPanelShowsItsTextsFromTheTextTable) {
               "Hit the enemy ship to win the mission.\nThe fewer shots you need, the better.");
 }
 
+// A player on the keyboard moves through the lesson with Space or Return and sees the keys; the
+// hint goes when the pointer is used again.
+TEST_F(TutorialSteps, KeysMoveOnAndTheKeysHintFollowsTheLastInput) {
+    const std::string hint = "Tutorial_Canvas/Keys_Hint";
+    EXPECT_FALSE(game.shown(hint));
+    game.script("1 key return\n");
+    game.step();
+    EXPECT_EQ(tutorial().actual_step(), 1);
+    EXPECT_TRUE(game.shown(hint));
+    EXPECT_NE(game.text_at(hint).find("Space"), std::string::npos);
+    game.script("1 key left\n");
+    game.step();
+    EXPECT_EQ(tutorial().actual_step(), 1) << "aiming keys do not move on";
+    tap();
+    EXPECT_FALSE(game.shown(hint));
+    EXPECT_EQ(tutorial().actual_step(), 2);
+}
+
 }  // namespace
