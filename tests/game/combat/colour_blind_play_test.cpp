@@ -69,13 +69,13 @@ TEST(ColourBlindPlay, ShipsShotsAndTracesWearTheChosenColours) {
         // Straight up the field, where nothing stands: the shot flies and drops its dots.
         game.wait_until_ready(1);
         game.aim_and_fire(1, 90.0f, 3.0f);
-        const engine::Color own_dot = first_part_colour(art().colors_in(set)[k].trace);
+        const engine::Color own_dot = first_part_colour(art().colors_in(set)[k].trace(content::art::TraceShape::dot));
         game.run_until([&] { return dot_of(game, own_dot); }, 120);
         EXPECT_TRUE(dot_of(game, own_dot));
 
         if (c.level == -2) {
             auto& other = game.ship(2)->get<game::GO_Spaceship_Playable>();
-            const engine::Color other_dot = first_part_colour(art().colors_in(set)[static_cast<std::size_t>(other.Color_Number)].trace);
+            const engine::Color other_dot = first_part_colour(art().colors_in(set)[static_cast<std::size_t>(other.Color_Number)].trace(content::art::TraceShape::ring));
             game.wait_until_ready(2);
             game.aim_and_fire(2, 90.0f, 3.0f);
             game.run_until([&] { return dot_of(game, other_dot); }, 120);
@@ -83,7 +83,7 @@ TEST(ColourBlindPlay, ShipsShotsAndTracesWearTheChosenColours) {
         } else {
             EXPECT_TRUE(same(colour_of(game.computer_ship()->find_child("Model/Hull")),
                              first_part_colour(art().enemy_ship_in(set))));
-            const engine::Color computer_dot = first_part_colour(art().computer_colour(set).trace);
+            const engine::Color computer_dot = first_part_colour(art().computer_colour(set).trace(content::art::TraceShape::diamond));
             game.run_until([&] { return dot_of(game, computer_dot); }, 1200);
             EXPECT_TRUE(dot_of(game, computer_dot)) << "the computer fired no shot of its colour";
         }
