@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/data_folder_claim.hpp"
 #include "game/layout/scenario_file.hpp"
 #include "game/solver/shot_solver.hpp"
 
@@ -36,8 +37,13 @@ engine::Result<GameConfig> layout_to_solve(engine::Services& services, const eng
 
 int run_solve_command(engine::Engine& engine, const engine::Options& options) {
     engine::Services& services = engine.services();
-    if (engine::Status applied = engine::apply_options(options, services); !applied) {
-        std::fprintf(stderr, "gravity-duel: %s\n", applied.error().c_str());
+    // A saved scenario is read from the player's folder, which a running game may be rewriting
+    // (or about to keep aside); the built-in missions need no folder of their own.
+    const engine::Status ready = options.solve_kind == "scenario"
+                                     ? engine::claim_data_folder(options, services, "--solve")
+                                     : engine::apply_options(options, services);
+    if (!ready) {
+        std::fprintf(stderr, "gravity-duel: --solve: %s\n", ready.error().c_str());
         return 2;
     }
     engine::Result<GameConfig> layout = layout_to_solve(services, options);
