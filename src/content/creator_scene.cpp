@@ -1,6 +1,5 @@
 #include "content/creator_scene.hpp"
 
-#include "content/creator_leave_guard.hpp"
 #include "engine/widgets/escape_back.hpp"
 #include "game/app/object_names.hpp"
 #include "game/ui/menu_route.hpp"
@@ -10,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/layout/creator_leave_guard.hpp"
 #include "game/layout/papelera.hpp"
 #include "game/layout/reallocate.hpp"
 #include "game/solver/field_check.hpp"
@@ -80,14 +80,14 @@ void leave_for_scenarios(game::GameManager& m) {
     m.Open_Main_Menu();
 }
 
-CreatorLeaveGuard* guard_of(game::GameManager& m) {
+game::CreatorLeaveGuard* guard_of(game::GameManager& m) {
     SceneObject* canvas = m.scene().find_by_name("GUI Objects");
-    return canvas != nullptr ? canvas->find<CreatorLeaveGuard>() : nullptr;
+    return canvas != nullptr ? canvas->find<game::CreatorLeaveGuard>() : nullptr;
 }
 
 /// "Discard changes?" with Yes (leave) and No (stay), over the editor; built hidden. Returns
 /// its No button.
-SceneObject& build_discard_dialog(engine::Scene& scene, SceneObject& canvas, GameManagerRef gm, CreatorLeaveGuard& guard) {
+SceneObject& build_discard_dialog(engine::Scene& scene, SceneObject& canvas, GameManagerRef gm, game::CreatorLeaveGuard& guard) {
     SceneObject& dialog = ui::group(scene, canvas, "Discard_Dialog", Place{});
     dialog.get<engine::RectLayout>().fill_parent();
     // The shade keeps the pointer off the editor while the question stands.
@@ -112,11 +112,11 @@ SceneObject& build_discard_dialog(engine::Scene& scene, SceneObject& canvas, Gam
 void build_interface(engine::Scene& scene, GameManagerRef gm) {
     SceneObject& canvas = ui::canvas(scene, "GUI Objects");
     build_bin_widget(scene, canvas);
-    auto& guard = canvas.add<CreatorLeaveGuard>();
+    auto& guard = canvas.add<game::CreatorLeaveGuard>();
 
     SceneObject& back = menus::button(scene, canvas, "Back", "Back", Place{{0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 58.0f}},
                                       gm, "Back", [](game::GameManager& m) {
-                                          if (CreatorLeaveGuard* g = guard_of(m)) g->request_leave(m);
+                                          if (game::CreatorLeaveGuard* g = guard_of(m)) g->request_leave(m);
                                           else leave_for_scenarios(m);
                                       });
     auto& escape = canvas.add<engine::EscapeBack>();

@@ -156,8 +156,13 @@ SceneObject& button(engine::Scene& scene, SceneObject& parent, std::string name,
 }
 
 void paint(SceneObject& button, engine::Color color) {
-    if (SceneObject* background = button.find_child("Background"))
-        if (auto* face = background->find<engine::Image>()) face->color = color;
+    SceneObject* background = button.find_child("Background");
+    if (background == nullptr) return;
+    if (auto* face = background->find<engine::Image>()) face->color = color;
+    // A bright face (the orange of the first choice) washes out the light text.
+    if (SceneObject* label = background->find_child("Label"))
+        if (auto* caption = label->find<engine::Text>())
+            caption->color = engine::contrast_ratio(color, ui::palette::text) >= 4.5f ? ui::palette::text : ui::palette::dark_text;
 }
 
 game::Selector& selector(engine::Scene& scene, SceneObject& parent, std::string name, std::string caption_key,

@@ -45,7 +45,7 @@ engine::SceneObject& button(engine::Scene& scene, engine::SceneObject& parent, s
                             ui::Place place, GameManagerRef manager, std::string click_name, Act act = {},
                             float font_size = 26.0f);
 
-/// Gives a button's face a colour of its own.
+/// Gives a button's face a colour of its own, and its label a text colour that reads on it.
 void paint(engine::SceneObject& button, engine::Color color);
 
 /// An option selector: the children "Field_Image", "Text", "L_Button" and "R_Button" (images

@@ -61,7 +61,13 @@ void put_on_plates(SceneObject& o) {
     const art::ArtLibrary& library = art::art();
     if (auto* image = o.find<engine::Image>()) {
         if (is_frame(o.name())) on_plate(*image, library.window_plate, art::tinted_window_level);
-        else if (is_face(o.name())) on_plate(*image, library.color_button, art::tinted_face_level);
+        else if (is_face(o.name())) {
+            on_plate(*image, library.color_button, art::tinted_face_level);
+            // The plate is dark enough for the light text in any tint, a bright face painted
+            // before included.
+            if (SceneObject* label = o.find_child("Label"))
+                if (auto* caption = label->find<engine::Text>()) caption->color = ui::palette::text;
+        }
     }
     for (SceneObject* child : o.children()) put_on_plates(*child);
 }

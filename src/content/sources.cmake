@@ -1,7 +1,6 @@
 target_sources(game PRIVATE
     src/content/battle_scene.cpp
     src/content/catalogue.cpp
-    src/content/creator_leave_guard.cpp
     src/content/creator_scene.cpp
     src/content/fog_plane.cpp
     src/content/menu_scene.cpp

@@ -22,6 +22,8 @@ inline constexpr engine::Color button{0.13f, 0.2f, 0.36f, 1.0f};
 inline constexpr engine::Color accent{0.98f, 0.72f, 0.2f, 1.0f};
 inline constexpr engine::Color text{0.93f, 0.95f, 1.0f, 1.0f};
 inline constexpr engine::Color dim_text{0.62f, 0.68f, 0.8f, 1.0f};
+/// Text on a face too bright for the light text.
+inline constexpr engine::Color dark_text{0.06f, 0.07f, 0.12f, 1.0f};
 }  // namespace palette
 
 /// Where a widget sits in its parent: anchor point (0..1, origin bottom left), the anchored

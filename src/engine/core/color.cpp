@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -73,6 +74,17 @@ std::optional<Color> parse_html_color(std::string_view text) {
         default:
             return std::nullopt;
     }
+}
+
+float relative_luminance(Color c) {
+    auto light = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * light(c.r) + 0.7152f * light(c.g) + 0.0722f * light(c.b);
+}
+
+float contrast_ratio(Color a, Color b) {
+    const float la = relative_luminance(a);
+    const float lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
+    src/game/layout/creator_leave_guard.cpp
     src/game/layout/go_obstacle_planet.cpp
     src/game/layout/layout_builder.cpp
     src/game/layout/papelera.cpp

@@ -1,4 +1,5 @@
 target_sources(game_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/button_text_contrast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/decor_and_bin_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/escape_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_game.cpp

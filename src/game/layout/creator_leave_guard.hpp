@@ -8,10 +8,8 @@
 #include "engine/scene/ref.hpp"
 
 namespace game {
-class GameManager;
-}
 
-namespace content {
+class GameManager;
 
 /// Leaving the creator with unsaved changes asks first. The guard keeps the layout and the name
 /// as the editor first showed them; a request to leave goes through at once when they are still
@@ -21,12 +19,12 @@ public:
     /// The dialog to show; its Yes button calls leave(), its No button hides it.
     engine::Ref<engine::SceneObject> dialog;
     /// How the creator is left.
-    std::function<void(game::GameManager&)> leave;
+    std::function<void(GameManager&)> leave;
 
     void on_start() override;
 
     /// Leaves, or asks first when something changed since the editor opened.
-    void request_leave(game::GameManager& manager);
+    void request_leave(GameManager& manager);
     /// Whether the planets or the name differ from how the editor first showed them.
     bool changed() const;
 
@@ -36,4 +34,4 @@ private:
     std::optional<std::string> m_opened;
 };
 
-}  // namespace content
+}  // namespace game

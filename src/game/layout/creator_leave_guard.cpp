@@ -1,11 +1,11 @@
-#include "content/creator_leave_guard.hpp"
+#include "game/layout/creator_leave_guard.hpp"
 
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
 
-namespace content {
+namespace game {
 
 // The battle controller, made before the guard, has placed the editor's planets by now.
 void CreatorLeaveGuard::on_start() { m_opened = state(); }
@@ -16,7 +16,7 @@ std::string CreatorLeaveGuard::state() const {
         if (auto* field = input->find<engine::TextField>()) out = field->text;
     // The planets by their component: they tag themselves only in their first frame.
     for (const engine::SceneObject* o : scene().objects())
-        if (o->find<game::GO_Obstacle_Planet>() != nullptr && !o->doomed()) {
+        if (o->find<GO_Obstacle_Planet>() != nullptr && !o->doomed()) {
             const engine::vec3 at = o->position();
             out += "\n" + o->name() + " " + std::to_string(at.x) + " " + std::to_string(at.z) + " " +
                    std::to_string(o->local_scale().x);
@@ -26,7 +26,7 @@ std::string CreatorLeaveGuard::state() const {
 
 bool CreatorLeaveGuard::changed() const { return m_opened && *m_opened != state(); }
 
-void CreatorLeaveGuard::request_leave(game::GameManager& manager) {
+void CreatorLeaveGuard::request_leave(GameManager& manager) {
     engine::SceneObject* shown = dialog.get();
     if (!changed() || shown == nullptr) {
         if (leave) leave(manager);
@@ -35,4 +35,4 @@ void CreatorLeaveGuard::request_leave(game::GameManager& manager) {
     shown->set_active(true);
 }
 
-}  // namespace content
+}  // namespace game
