@@ -36,7 +36,7 @@ endforeach()
 # --- the manual page, from the option table that parses the command line ----------------------
 add_executable(gd-manpage tools/manpage/main.cpp tools/manpage/manual_page.cpp)
 target_include_directories(gd-manpage PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(gd-manpage PRIVATE engine)
+target_link_libraries(gd-manpage PRIVATE game engine)
 gd_apply_warnings(gd-manpage)
 
 set(GD_MANPAGE "${GD_GENERATED_DIR}/gravity-duel.6")

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
@@ -91,9 +92,11 @@ void BattleField::open_battle() {
     engine::Services& services = m_engine.services();
     engine::LaunchSettings& launch = services.launch;
     launch.scene = battle_scene;
-    launch.level = two_players;
-    launch.scenario = 0;
-    launch.dark = true;
+    game::LaunchMode mode;
+    mode.level = two_players;
+    mode.scenario = 0;
+    mode.dark = true;
+    game::write_launch_mode(launch.game_options, mode);
     launch.no_analytics = true;
     if (!scene().load_now(content::first_scene)) fail(m_engine.services().log, "no start-up scene");
     for (int frame = 0; frame < startup_frame_limit && scene().active_name() != battle_scene; ++frame) step();

@@ -7,6 +7,7 @@
 #include "content/startup_scene.hpp"
 #include "content/tutorial_scene.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/app/launch_options.hpp"
 
 namespace content {
 
@@ -22,6 +23,7 @@ void register_scenes(engine::SceneRegistry& registry) {
 void register_game(engine::Services& services) {
     register_scenes(services.scenes);
     services.dump_managers = {"AppManager", "GameManager"};
+    game::register_launch_options(services.option_registry);
 }
 
 }  // namespace content

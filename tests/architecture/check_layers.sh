@@ -8,6 +8,10 @@ report() { echo "layer violation: $1"; echo "$2" | sed 's/^/    /'; status=1; }
 hits=$(grep -rnE '#include "(game|content|backend|platform)/' "$src/engine" 2>/dev/null)
 [ -n "$hits" ] && report "engine/ must not include game, content, platform or backend code" "$hits"
 
+# The game registers its own command-line options; the engine parses them without naming them.
+hits=$(grep -rnE '"--(level|ai-level|scenario|dark|replay|verify-replay|solve|import-scenario)\b' "$src/engine" 2>/dev/null)
+[ -n "$hits" ] && report "engine/ must not name the game's command-line options" "$hits"
+
 hits=$(grep -rnE '#include [<"](SDL|GL/|epoxy/|SDL2/)' "$src" 2>/dev/null | grep -v "^$src/backend/sdl/")
 [ -n "$hits" ] && report "only backend/sdl may include SDL or GL" "$hits"
 

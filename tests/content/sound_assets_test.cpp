@@ -17,7 +17,7 @@
 #include "engine/audio/audio_device.hpp"
 #include "engine/storage/builtin_resources.hpp"
 #include "game/app/app_manager.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
@@ -255,8 +255,8 @@ Level level_of(const Wav& w, double volume) {
 
 // Each sound as the game plays it, at the volume it asks the audio device for.
 TEST(SoundLevels, NoEffectClipsAndEffectsSitWithinSixDecibelsOfTheMusic) {
-    test::BattleGame game;
-    game.open({.level = 1});
+    test::Game game;
+    game.open_battle({.level = 1});
     game::AppManager& app = game.app();
     auto& audio = dynamic_cast<engine::RecordingAudioDevice&>(*game.services().audio);
     engine::Resources builtin = engine::builtin_resources();

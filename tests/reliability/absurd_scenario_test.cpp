@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/layout/layout_builder.hpp"
-#include "game/layout/layout_scene.hpp"
 #include "game/layout/scenario_file.hpp"
+#include "support/layout_scene.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(AbsurdScenario, SaneRecordsLoadTheRestIsCutOrRefusedAndFramesGoOn) {
                                          crowd + "]},{\"name\":\"" + long_name + "\",\"difficulty\":0,\"planets\":[" +
                                          planet(long_name, "0", "0.3") + "]}]}");
 
-    game::GamesConfig games = t.game_manager().Read_Scenarios();
+    game::GamesConfig games = t.gm().Read_Scenarios();
     ASSERT_EQ(games.gamesConfig.size(), 3u);
     EXPECT_EQ(games.gamesConfig[1].planets.size(), ScenarioFile::max_planets);
     EXPECT_TRUE(logged_containing(t.services().log, engine::LogLevel::warning, "has 20000 planets"));
@@ -47,7 +47,7 @@ TEST(AbsurdScenario, SaneRecordsLoadTheRestIsCutOrRefusedAndFramesGoOn) {
 
     // Infinite, negative, empty and overflowing sizes are refused; a vast but finite one is the
     // player's own doing ("[+]" has no bound) and stays.
-    t.game_manager().Generate_Layout_From_GameConfig(games.gamesConfig[0], 0);
+    t.gm().Generate_Layout_From_GameConfig(games.gamesConfig[0], 0);
     t.frames(2);
     EXPECT_EQ(t.planets().size(), 2u) << "only \"fine\" and \"vast\" can go on the field";
     for (const char* refused : {"\"far\"", "\"negative\"", "\"nothing\"", "\"text\"", "\"overflow\""})
@@ -55,7 +55,7 @@ TEST(AbsurdScenario, SaneRecordsLoadTheRestIsCutOrRefusedAndFramesGoOn) {
 
     game::layout_builder::clean(t.scene());
     t.frames(1);
-    t.game_manager().Generate_Layout_From_GameConfig(games.gamesConfig[1], 0);
+    t.gm().Generate_Layout_From_GameConfig(games.gamesConfig[1], 0);
     t.frames(2);
     EXPECT_EQ(t.planets().size(), ScenarioFile::max_planets);
 }
@@ -78,12 +78,12 @@ TEST(AbsurdScenario, FilesBeyondAnyReadingAreRefusedAndKeptAside) {
         SCOPED_TRACE(text.substr(0, 60));
         test::LayoutScene t;
         t.data.write("CustomGames.json", text);
-        EXPECT_TRUE(t.game_manager().Read_Scenarios().gamesConfig.empty());
+        EXPECT_TRUE(t.gm().Read_Scenarios().gamesConfig.empty());
         EXPECT_TRUE(logged_containing(t.services().log, engine::LogLevel::error, "Could not read the saved scenarios"));
         t.add_name_field("New");
-        t.game_manager().Save_Scenarios();
+        t.gm().Save_Scenarios();
         EXPECT_TRUE(t.services().storage.exists(t.user_file() + ".corrupt-1"));
-        EXPECT_EQ(t.game_manager().Read_Scenarios().gamesConfig.size(), 1u);
+        EXPECT_EQ(t.gm().Read_Scenarios().gamesConfig.size(), 1u);
     }
 }
 

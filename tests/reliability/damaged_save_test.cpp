@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/storage/storage_faults.hpp"
-#include "game/app/game_world.hpp"
-#include "game/layout/layout_scene.hpp"
 #include "game/layout/scenario_file.hpp"
 #include "support/file_text.hpp"
+#include "support/game.hpp"
+#include "support/layout_scene.hpp"
 
 namespace {
 
@@ -37,10 +37,10 @@ const DamagedProfile damaged_profiles[] = {
 TEST(DamagedSave, ProfileMemberOfAWrongTypeIsKeptAsideAndOnlyItDefaults) {
     for (const DamagedProfile& c : damaged_profiles) {
         SCOPED_TRACE(c.text);
-        test::GameWorld w;
-        const std::string path = w.folder.write(c.file, c.text);
-        w.start();
-        w.t.step();
+        test::Game w{test::startup_setup()};
+        const std::string path = w.data.write(c.file, c.text);
+        w.open_startup();
+        w.step();
         EXPECT_EQ(test::file_text(path + ".corrupt-1"), c.text);
         EXPECT_TRUE(w.log_has(path));
         EXPECT_TRUE(w.log_has(c.member));
@@ -55,15 +55,15 @@ TEST(DamagedSave, ProfileMemberOfAWrongTypeIsKeptAsideAndOnlyItDefaults) {
 // An unreadable profile that cannot be moved aside (a thousand earlier copies are no reason any
 // more, but a folder that forbids the rename is) is left alone: the quit does not replace it.
 TEST(DamagedSave, ProfileThatCannotBeKeptAsideIsNeverWrittenOver) {
-    test::GameWorld w;
-    for (int n = 1; n <= 1000; ++n) w.folder.write("Player_Settings.json.corrupt-" + std::to_string(n), "older");
-    const std::string settings = w.folder.write("Player_Settings.json", "{\"Ship_1_Settings\":");
-    const std::string achievements = w.folder.write("Player_Achivements.json", R"({"Level_Reached":"9"})");
+    test::Game w{test::startup_setup()};
+    for (int n = 1; n <= 1000; ++n) w.data.write("Player_Settings.json.corrupt-" + std::to_string(n), "older");
+    const std::string settings = w.data.write("Player_Settings.json", "{\"Ship_1_Settings\":");
+    const std::string achievements = w.data.write("Player_Achivements.json", R"({"Level_Reached":"9"})");
     auto faults = std::make_shared<engine::StorageFaults>();
     faults->add({engine::StorageStep::keep_aside, EACCES, "Achivements"});
-    w.t.services().storage.set_faults(faults);
-    w.start();
-    w.t.step();
+    w.services().storage.set_faults(faults);
+    w.open_startup();
+    w.step();
     w.quit();
     EXPECT_EQ(test::file_text(settings + ".corrupt-1001"), "{\"Ship_1_Settings\":");
     EXPECT_EQ(test::file_text(achievements), R"({"Level_Reached":"9"})");
@@ -72,11 +72,11 @@ TEST(DamagedSave, ProfileThatCannotBeKeptAsideIsNeverWrittenOver) {
 
 // Another copy of the game, or a later run, went further since this one read the file.
 TEST(DamagedSave, StoredProgressNeverGoesDown) {
-    test::GameWorld w;
-    const std::string path = w.folder.write("Player_Achivements.json", R"({"Level_Reached":2,"Maximum_Level_Possible":21})");
-    w.start();
-    w.t.step();
-    w.folder.write("Player_Achivements.json", R"({"Level_Reached":6,"Maximum_Level_Possible":21})");
+    test::Game w{test::startup_setup()};
+    const std::string path = w.data.write("Player_Achivements.json", R"({"Level_Reached":2,"Maximum_Level_Possible":21})");
+    w.open_startup();
+    w.step();
+    w.data.write("Player_Achivements.json", R"({"Level_Reached":6,"Maximum_Level_Possible":21})");
     w.quit();
     EXPECT_EQ(test::file_text(path), R"({"Level_Reached":6,"Maximum_Level_Possible":21})");
 }
@@ -107,7 +107,7 @@ TEST(DamagedSave, ScenarioWithOneDamagedPlanetKeepsTheOthersAndIsKeptAsideOnSave
                                  planet("a", "-10", "0.3") + "," + planet("b", c.x, c.scale) + "," +
                                  planet("c", "10", "0.2") + "]}]}";
         const std::string path = t.data.write("CustomGames.json", text);
-        game::GamesConfig games = t.game_manager().Read_Scenarios();
+        game::GamesConfig games = t.gm().Read_Scenarios();
         ASSERT_EQ(games.gamesConfig.size(), 1u);
         const auto& planets = games.gamesConfig[0].planets;
         ASSERT_EQ(planets.size(), 3u);
@@ -124,7 +124,7 @@ TEST(DamagedSave, ScenarioWithOneDamagedPlanetKeepsTheOthersAndIsKeptAsideOnSave
         const std::string saved = test::file_text(path);
         EXPECT_EQ(saved.find("null"), std::string::npos) << saved;
         EXPECT_EQ(saved.find("\"b\""), std::string::npos) << saved;
-        game::GamesConfig again = t.game_manager().Read_Scenarios();
+        game::GamesConfig again = t.gm().Read_Scenarios();
         ASSERT_EQ(again.gamesConfig.at(0).planets.size(), 2u);
         EXPECT_EQ(again.gamesConfig[0].planets[1].name, "c");
     }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/storage/storage_faults.hpp"
-#include "game/app/game_world.hpp"
 #include "support/file_text.hpp"
+#include "support/game.hpp"
 
 namespace {
 
@@ -33,10 +33,10 @@ const DiskFault disk_faults[] = {
 TEST(ProfileSaveFaults, FailedStoreKeepsTheLastSavedProgressAndPlayGoesOn) {
     for (const DiskFault& c : disk_faults) {
         SCOPED_TRACE(c.what);
-        test::GameWorld w;
-        w.start();
-        w.t.step();
-        const std::string path = w.folder.file("Player_Achivements.json");
+        test::Game w{test::startup_setup()};
+        w.open_startup();
+        w.step();
+        const std::string path = w.data.file("Player_Achivements.json");
         w.app().Achivements.Level_Reached = 4;
         w.app().Store_Achivements();
         const std::string saved = test::file_text(path);
@@ -44,14 +44,14 @@ TEST(ProfileSaveFaults, FailedStoreKeepsTheLastSavedProgressAndPlayGoesOn) {
 
         auto faults = std::make_shared<StorageFaults>();
         faults->add(c.fault);
-        w.t.services().storage.set_faults(faults);
+        w.services().storage.set_faults(faults);
         w.app().Achivements.Level_Reached = 5;
         w.app().Store_Achivements();
         EXPECT_EQ(test::file_text(path), saved);
         EXPECT_EQ(test::temporaries_beside(path), 0u);
         EXPECT_TRUE(w.log_has("Could not save the profile"));
         EXPECT_TRUE(w.log_has(c.reason));
-        w.t.step(30);
+        w.step(30);
         EXPECT_EQ(w.app().Achivements.Level_Reached, 5) << "the progress in memory is not lost";
 
         faults->clear();
@@ -63,13 +63,13 @@ TEST(ProfileSaveFaults, FailedStoreKeepsTheLastSavedProgressAndPlayGoesOn) {
 // The data folder removed under a running game (a real failure): the quit step's stores fail
 // with a message and the game still ends normally; nothing is written elsewhere.
 TEST(ProfileSaveFaults, RemovedDataFolderFailsTheStoresWithAMessage) {
-    test::GameWorld w;
-    w.start();
-    w.t.step();
-    std::filesystem::remove_all(w.folder.path());
+    test::Game w{test::startup_setup()};
+    w.open_startup();
+    w.step();
+    std::filesystem::remove_all(w.data.path());
     w.quit();
     EXPECT_TRUE(w.log_has("its folder does not exist any more"));
-    EXPECT_FALSE(std::filesystem::exists(w.folder.path()));
+    EXPECT_FALSE(std::filesystem::exists(w.data.path()));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/storage/storage_faults.hpp"
-#include "game/layout/layout_scene.hpp"
 #include "support/file_text.hpp"
+#include "support/layout_scene.hpp"
 
 namespace {
 
@@ -24,22 +24,22 @@ bool logged_containing(const engine::Log& log, engine::LogLevel level, const std
 TEST(ScenarioSaveFaults, FullDiskKeepsTheSavedScenariosAndTheEditorGoesOn) {
     test::LayoutScene t;
     t.add_name_field("First");
-    t.game_manager().Save_Scenarios();
+    t.gm().Save_Scenarios();
     const std::string saved = test::file_text(t.user_file());
 
     auto faults = std::make_shared<StorageFaults>();
     faults->add({StorageStep::write, ENOSPC, "CustomGames", 0, -1, 12});
     t.services().storage.set_faults(faults);
-    t.game_manager().Save_Scenarios();
+    t.gm().Save_Scenarios();
     EXPECT_EQ(test::file_text(t.user_file()), saved);
     EXPECT_TRUE(logged_containing(t.services().log, engine::LogLevel::error, "Scenarios not saved"));
     EXPECT_TRUE(logged_containing(t.services().log, engine::LogLevel::error, "the disk is full"));
     t.frames(3);
-    EXPECT_EQ(t.game_manager().Read_Scenarios().gamesConfig.size(), 1u);
+    EXPECT_EQ(t.gm().Read_Scenarios().gamesConfig.size(), 1u);
 
     faults->clear();
-    t.game_manager().Save_Scenarios();
-    EXPECT_EQ(t.game_manager().Read_Scenarios().gamesConfig.size(), 2u);
+    t.gm().Save_Scenarios();
+    EXPECT_EQ(t.gm().Read_Scenarios().gamesConfig.size(), 2u);
 }
 
 // An unreadable file is moved aside before anything is written over it; where it cannot be
@@ -53,7 +53,7 @@ TEST(ScenarioSaveFaults, UnreadableFileThatCannotBeMovedAsideIsNeverOverwritten)
     t.services().storage.set_faults(faults);
 
     t.add_name_field("New");
-    t.game_manager().Save_Scenarios();
+    t.gm().Save_Scenarios();
     EXPECT_EQ(test::file_text(t.user_file()), damaged);
     EXPECT_FALSE(t.services().storage.exists(t.user_file() + ".corrupt-1"));
     EXPECT_TRUE(logged_containing(t.services().log, engine::LogLevel::error, "Scenarios not saved"));

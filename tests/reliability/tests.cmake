@@ -1,5 +1,5 @@
 # Reliability: saves under failing disks and kills, damaged and absurd files, long runs.
-gd_add_test_suite(reliability_tests reliability game)
+gd_add_test_suite(reliability_tests reliability game test_support)
 
 # Saves one file until it is killed; the crash-safety test forks and kills it.
 add_executable(gd_save_loop ${CMAKE_CURRENT_LIST_DIR}/save_loop.cpp)

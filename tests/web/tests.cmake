@@ -10,8 +10,8 @@ add_test(NAME Web.HeadlessMissionWonThroughTheDriver
          COMMAND ${CMAKE_COMMAND} -DGAME=${GD_NODE_GAME} -DWORK=${GD_WEB_WORK}/mission
                  -P ${GD_TESTS}/game/battle/headless_mission.cmake)
 add_test(NAME Web.HeadlessScriptsReachEveryMode
-         COMMAND ${CMAKE_COMMAND} -DGAME=${GD_NODE_GAME} -DSCRIPTS=${GD_TESTS}/game/menus/scripts
-                 -DWORK=${GD_WEB_WORK}/menu_scripts -P ${GD_TESTS}/game/menus/menu_scripts.cmake)
+         COMMAND ${CMAKE_COMMAND} -DGAME=${GD_NODE_GAME} -DSCRIPTS=${GD_TESTS}/content/menu_scene_scripts
+                 -DWORK=${GD_WEB_WORK}/menu_scripts -P ${GD_TESTS}/content/menu_scene_scripts.cmake)
 # With GD_WEB_SHOTS set in the environment, the page's screenshots are kept in that folder.
 add_test(NAME Web.PagePlayedInChromium
          COMMAND /usr/bin/node ${CMAKE_CURRENT_LIST_DIR}/page_in_chromium.mjs ${GD_PAGE_DIR}

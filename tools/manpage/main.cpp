@@ -4,6 +4,7 @@
 
 #include "engine/runtime/options.hpp"
 #include "engine/storage/storage.hpp"
+#include "game/app/launch_options.hpp"
 #include "tools/manpage/manual_page.hpp"
 
 int main(int argc, char** argv) {
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
         std::fputs("usage: gd-manpage FILE\n", stderr);
         return 2;
     }
-    const std::string page = manpage::manual_page(engine::option_table(), engine::version_text());
+    engine::OptionRegistry game_options;
+    game::register_launch_options(game_options);
+    const std::string page = manpage::manual_page(engine::option_table(game_options), engine::version_text());
     if (engine::Status written = engine::Storage().write_text(argv[1], page); !written) {
         std::fprintf(stderr, "gd-manpage: %s\n", written.error().c_str());
         return 1;

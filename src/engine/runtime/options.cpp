@@ -2,12 +2,13 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
+#include <iterator>
 #include <random>
 #include <system_error>
+
+#include "engine/runtime/option_readers.hpp"
 
 #ifndef GD_VERSION
 #error "GD_VERSION must be defined by the build (the project version)"
@@ -16,36 +17,6 @@
 namespace engine {
 
 namespace {
-
-// Whole numbers only: "5", not "5.0", "+5" or " 5".
-template <class T>
-std::optional<T> read_whole(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-Result<std::uint64_t> read_count(std::string_view value, std::uint64_t min) {
-    std::optional<std::uint64_t> n = read_whole<std::uint64_t>(value);
-    if (!n || *n < min)
-        return failure(std::string(min == 0 ? "a whole number of 0 or more" : "a whole number of 1 or more") +
-                       ", got \"" + std::string(value) + "\"");
-    return *n;
-}
-
-Result<std::int32_t> read_int32(std::string_view value, std::int32_t min, std::int32_t max) {
-    std::optional<std::int32_t> n = read_whole<std::int32_t>(value);
-    if (!n || *n < min || *n > max)
-        return failure("a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got \"" +
-                       std::string(value) + "\"");
-    return *n;
-}
-
-Result<std::string> read_text(std::string_view value, std::string_view what) {
-    if (value.empty()) return failure(std::string(what) + ", got an empty value");
-    return std::string(value);
-}
 
 // Stores a parsed value into a field, or passes the reader's failure on.
 template <class T, class Field>
@@ -73,25 +44,9 @@ Status store_language(Options& o, std::string_view value) {
     return success();
 }
 
-Status store_solve(Options& o, std::string_view value) {
-    const std::size_t space = value.find(' ');
-    const std::string_view kind = value.substr(0, space);
-    // -1 for a missing or unreadable number, below both kinds' first: one test refuses all.
-    const std::int32_t number =
-        space == std::string_view::npos ? -1 : read_whole<std::int32_t>(value.substr(space + 1)).value_or(-1);
-    const std::int32_t first = kind == "mission" ? 1 : 0;
-    if ((kind != "mission" && kind != "scenario") || number < first)
-        return failure("\"mission N\" (N from 1) or \"scenario I\" (I from 0), got \"" + std::string(value) + "\"");
-    o.solve_kind = std::string(kind);
-    o.solve_number = number;
-    return success();
-}
-
-constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
-
-// Captureless lambdas, so that the table stays a constant array of plain function pointers.
-const OptionSpec table[] = {
+// Captureless lambdas, so that the tables stay constant arrays of plain function pointers.
+// The options that choose what runs; the game's own options follow them in the help.
+const OptionSpec run_options[] = {
     {"--headless", "", "run without a window, on a virtual screen, frames back to back",
      [](Options& o, std::string_view) { o.headless = true; return success(); }},
     {"--frames", "N", "quit (running the quit step) after N frames",
@@ -110,23 +65,10 @@ const OptionSpec table[] = {
     {"--screen", "WxH", "virtual (headless) or window size in pixels (default 1280x720)", store_screen},
     {"--scene", "NAME", "open this scene where the start-up would open the main menu",
      [](Options& o, std::string_view v) { return store_into(read_text(v, "a scene name"), o.launch.scene); }},
-    {"--level", "CODE", "mode code: 0 menu, N mission N, -1 training, -2 two players, -3 creator",
-     [](Options& o, std::string_view v) { return store_into(read_int32(v, int32_min, int32_max), o.launch.level); }},
-    {"--ai-level", "N", "difficulty of the computer, 0 to 5",
-     [](Options& o, std::string_view v) { return store_into(read_int32(v, 0, 5), o.launch.ai_level); }},
-    {"--scenario", "I", "saved scenario to play (-1: a random layout)",
-     [](Options& o, std::string_view v) { return store_into(read_int32(v, -1, int32_max), o.launch.scenario); }},
-    {"--dark", "", "a dark battle (fog of war)",
-     [](Options& o, std::string_view) { o.launch.dark = true; return success(); }},
-    {"--replay", "FILE", "play a recorded battle (also: a file name given alone)",
-     [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.launch.replay); }},
-    {"--verify-replay", "FILE",
-     "play a recorded battle headless and check it: exit 0 same, 1 different, 2 not a replay",
-     [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.verify_replay); }},
-    {"--solve", "mission|scenario N", "print the winning share and aims of one shot per aim on a mission or a saved scenario, and exit",
-     store_solve},
-    {"--import-scenario", "CODE", "add the scenario of a share code to the saved scenarios, and exit",
-     [](Options& o, std::string_view v) { return store_into(read_text(v, "a share code"), o.import_code); }},
+};
+
+// The window's options and the general ones, after the game's.
+const OptionSpec window_and_general_options[] = {
     {"--screenshot", "FILE", "window only: write a PNG of the last frame drawn before quitting",
      [](Options& o, std::string_view v) { return store_into(read_text(v, "a file name"), o.screenshot_file); }},
     {"--fullscreen", "", "the window fills the screen",
@@ -141,19 +83,19 @@ const OptionSpec table[] = {
      [](Options& o, std::string_view) { o.version = true; return success(); }},
 };
 
-const OptionSpec* find_option(std::string_view name) {
+const OptionSpec* find_option(std::span<const OptionSpec> table, std::string_view name) {
     for (const OptionSpec& spec : table)
         if (spec.name == name) return &spec;
     return nullptr;
 }
 
 // Combinations that no single option can refuse on its own.
-Status check_combination(const Options& o) {
+Status check_combination(const Options& o, const OptionRegistry& game) {
     if (o.dump_every != 0 && o.dump_file.empty()) return failure("--dump-every needs --dump FILE to write to");
     if (o.headless && !o.screenshot_file.empty())
         return failure("--screenshot needs the window: a headless run draws nothing; drop --headless or --screenshot");
-    if (!o.verify_replay.empty() && o.launch.replay)
-        return failure("--verify-replay plays its own file: drop --replay (or the file name given alone)");
+    for (OptionRegistry::Check check : game.checks())
+        if (Status checked = check(o.launch.game_options); !checked) return checked;
     return success();
 }
 
@@ -167,13 +109,20 @@ std::string xdg_data_folder() {
 
 }  // namespace
 
-std::span<const OptionSpec> option_table() { return table; }
+std::vector<OptionSpec> option_table(const OptionRegistry& game) {
+    std::vector<OptionSpec> table(std::begin(run_options), std::end(run_options));
+    table.insert(table.end(), game.options().begin(), game.options().end());
+    table.insert(table.end(), std::begin(window_and_general_options), std::end(window_and_general_options));
+    return table;
+}
 
 std::string_view version_text() { return GD_VERSION; }
 
-std::string usage_text() {
-    std::string text = "Usage: gravity-duel [options] [REPLAY_FILE]\n\nOptions:\n";
-    for (const OptionSpec& spec : table) {
+std::string usage_text(const OptionRegistry& game) {
+    std::string text = "Usage: gravity-duel [options]";
+    if (!game.lone_placeholder().empty()) ((text += " [") += game.lone_placeholder()) += ']';
+    text += "\n\nOptions:\n";
+    for (const OptionSpec& spec : option_table(game)) {
         std::string left = "  ";
         left += spec.name;
         if (!spec.value_name.empty()) (left += ' ') += spec.value_name;
@@ -184,22 +133,27 @@ std::string usage_text() {
     return text;
 }
 
-Result<Options> parse_options(int argc, char** argv) {
+Result<Options> parse_options(int argc, char** argv, const OptionRegistry& game) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-    return parse_options(arguments);
+    return parse_options(arguments, game);
 }
 
-Result<Options> parse_options(const std::vector<std::string>& arguments) {
+Result<Options> parse_options(const std::vector<std::string>& arguments, const OptionRegistry& game) {
+    const std::vector<OptionSpec> table = option_table(game);
+    const OptionSpec* lone = find_option(table, game.lone_argument());
+    bool lone_given = false;
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
         std::size_t equals = argument.find('=');
         std::string_view name = argument.substr(0, equals);
-        const OptionSpec* spec = argument.starts_with("--") ? find_option(name) : nullptr;
-        if (spec == nullptr && !argument.starts_with("--") && !options.launch.replay && !argument.empty()) {
-            // "gravity-duel FILE", as a desktop opens a file with the game: play that replay.
-            options.launch.replay = std::string(argument);
+        const OptionSpec* spec = argument.starts_with("--") ? find_option(table, name) : nullptr;
+        if (spec == nullptr && !argument.starts_with("--") && lone != nullptr && !lone_given && !argument.empty()) {
+            // "gravity-duel FILE", as a desktop opens a file with the game.
+            if (Status stored = lone->store(options, argument); !stored)
+                return failure(std::string(lone->name) + ": expected " + stored.error());
+            lone_given = true;
             continue;
         }
         if (spec == nullptr) {
@@ -227,8 +181,9 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
         }
         if (Status stored = spec->store(options, value); !stored)
             return failure(std::string(name) + ": expected " + stored.error());
+        lone_given = lone_given || spec == lone;
     }
-    if (Status combination = check_combination(options); !combination) return failure(combination.error());
+    if (Status combination = check_combination(options, game); !combination) return failure(combination.error());
     return options;
 }
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/result.hpp"
 #include "engine/runtime/launch_settings.hpp"
+#include "engine/runtime/option_registry.hpp"
 #include "engine/runtime/services.hpp"
 
 namespace engine {
@@ -37,49 +37,30 @@ struct Options {
     bool fullscreen = false;
     /// `--verbose`: log lines are printed to stderr as they are written.
     bool verbose = false;
-    /// `--verify-replay FILE`: play that recorded battle headless, check it and exit.
-    std::string verify_replay;
-    /// `--solve mission N` or `--solve scenario I`: what to solve (kind and number); print the
-    /// winning aims and exit.
-    std::string solve_kind;
-    std::int32_t solve_number = 0;
-    /// `--import-scenario CODE`: add the scenario of a share code to the saved ones and exit.
-    std::string import_code;
     /// `--help` and `--version`: print and exit.
     bool help = false;
     bool version = false;
-    /// `--scene`, `--level`, `--ai-level`, `--scenario`, `--dark`, `--lang`, `--no-analytics`,
-    /// `--replay` (or a file name given alone).
+    /// `--scene`, `--lang`, `--no-analytics` and the values of the game's own options.
     LaunchSettings launch;
 };
 
-/// One entry of the option table, the single source of parsing, `--help` and the manual page.
-struct OptionSpec {
-    /// "--frames".
-    std::string_view name;
-    /// Placeholder of the value in the help ("N"); empty for an option that takes none. A
-    /// placeholder of two words ("KIND N") takes two arguments, stored as one value "KIND N".
-    std::string_view value_name;
-    /// One line of help.
-    std::string_view help;
-    /// Stores the value; on a bad value returns what was expected (the caller names the option).
-    Status (*store)(Options& options, std::string_view value);
-};
-
-/// Every option, in the order `--help` shows them.
-std::span<const OptionSpec> option_table();
+/// Every option, the engine's and the ones `game` registered, in the order `--help` shows them:
+/// the game's come after the options that choose what runs, before the window's and the general
+/// ones.
+std::vector<OptionSpec> option_table(const OptionRegistry& game = {});
 
 /// The text `--help` prints.
-std::string usage_text();
+std::string usage_text(const OptionRegistry& game = {});
 
 /// The game's version, from the build ("0.1.0").
 std::string_view version_text();
 
-/// Parses the command line (argv[0] is the program). "--name value" and "--name=value" both
-/// work. A bad option or value fails with a message that names it.
-Result<Options> parse_options(int argc, char** argv);
+/// Parses the command line (argv[0] is the program) with the engine's options and those `game`
+/// registered; any other option is refused. "--name value" and "--name=value" both work. A bad
+/// option or value fails with a message that names it.
+Result<Options> parse_options(int argc, char** argv, const OptionRegistry& game = {});
 /// The same for arguments without the program name (tests, tools).
-Result<Options> parse_options(const std::vector<std::string>& arguments);
+Result<Options> parse_options(const std::vector<std::string>& arguments, const OptionRegistry& game = {});
 
 /// Puts the options into the services: the data folder (`--data-dir`; otherwise the folder the
 /// backend already set, the platform's preference folder; otherwise the XDG data folder), the

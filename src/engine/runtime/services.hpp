@@ -12,6 +12,7 @@
 #include "engine/input/input.hpp"
 #include "engine/runtime/frame_tap.hpp"
 #include "engine/runtime/launch_settings.hpp"
+#include "engine/runtime/option_registry.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "engine/storage/resources.hpp"
 #include "engine/storage/storage.hpp"
@@ -38,7 +39,10 @@ struct Services {
     Resources resources;
     std::unique_ptr<AudioDevice> audio = std::make_unique<RecordingAudioDevice>();
     std::unique_ptr<DeviceServices> device = std::make_unique<HeadlessDevice>();
-    /// What the command line asked of the start-up (scene, mode, language, analytics).
+    /// The options the game adds to the command line, as it registers them.
+    OptionRegistry option_registry;
+    /// What the command line asked of the start-up (scene, language, analytics, the game's own
+    /// options).
     LaunchSettings launch;
     /// The component types whose fields the dump shows at its top level, as the game registers
     /// them: the engine knows no game's managers.

@@ -4,6 +4,7 @@ target_sources(engine PRIVATE
     src/engine/runtime/driver.cpp
     src/engine/runtime/dump.cpp
     src/engine/runtime/dump_file.cpp
+    src/engine/runtime/option_readers.cpp
     src/engine/runtime/options.cpp
     src/engine/runtime/quit_signals.cpp
     src/engine/runtime/script.cpp

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/runtime/data_folder_claim.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/layout/scenario_file.hpp"
 #include "game/layout/share_code.hpp"
 
@@ -29,7 +30,7 @@ int run_import_command(engine::Engine& engine, const engine::Options& options) {
         std::fprintf(stderr, "gravity-duel: --import-scenario: %s\n", claimed.error().c_str());
         return 2;
     }
-    engine::Result<std::size_t> added = import_scenario(services.storage, services.log, options.import_code);
+    engine::Result<std::size_t> added = import_scenario(services.storage, services.log, read_launch_mode(options.launch.game_options).import_code);
     if (!added) {
         std::fprintf(stderr, "gravity-duel: --import-scenario: %s\n", added.error().c_str());
         return 2;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/runtime/driver.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/replay/replay_desk.hpp"
 
 namespace game::replay {
@@ -48,7 +49,8 @@ private:
 }  // namespace
 
 int verify_replay(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
-    const std::string& file = options.verify_replay;
+    const LaunchMode asked = read_launch_mode(options.launch.game_options);
+    const std::string& file = asked.verify_replay;
     engine::Result<std::string> text = engine::Storage().read_text(file);
     if (!text) return fail(text.error(), 2);
     engine::Result<Replay> replay = read_replay(*text);
@@ -56,8 +58,10 @@ int verify_replay(engine::Engine& engine, const engine::Options& options, const 
 
     engine::Options run = options;
     run.headless = true;
-    run.verify_replay.clear();
-    run.launch.replay = file;
+    LaunchMode playing = asked;
+    playing.verify_replay.clear();
+    playing.replay = file;
+    write_launch_mode(run.launch.game_options, playing);
     run.launch.no_analytics = true;
     // The battle sees the pointer as it was recorded, on the screen it was recorded on.
     run.screen = replay->screen;

@@ -7,6 +7,7 @@
 
 #include "engine/scene/ref.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
@@ -65,9 +66,11 @@ ShotRange::ShotRange(const engine::SceneRegistry& scenes, const engine::Resource
     services.storage.set_data_folder(m_folder);
     engine::LaunchSettings& launch = services.launch;
     launch.scene = battle_scene;
-    launch.level = 1;
-    launch.ai_level = 0;
-    launch.scenario = -1;
+    LaunchMode mode;
+    mode.level = 1;
+    mode.ai_level = 0;
+    mode.scenario = -1;
+    write_launch_mode(launch.game_options, mode);
     launch.no_analytics = true;
     if (!m_engine.scene().load_now(startup_scene)) return;
     for (int frame = 0; frame < startup_frame_limit && m_engine.scene().active_name() != battle_scene; ++frame) step();

@@ -6,6 +6,7 @@
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/app_manager.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/replay/replay_desk.hpp"
 #include "game/ui/localization_manager.hpp"
 
@@ -54,16 +55,17 @@ bool StartupManager::analytics_settled() {
 void StartupManager::open_next_scene() {
     AppManager& app = *AppManager::instance;
     const engine::LaunchSettings& launch = services().launch;
+    const LaunchMode mode = read_launch_mode(launch.game_options);
     std::string next = main_menu;
     // A replay asked for plays at once; one that cannot be played leaves the main menu open.
-    if (launch.replay)
-        if (replay::ReplayDesk* desk = replay::find_desk(scene()); desk != nullptr && desk->watch_file(*launch.replay))
+    if (mode.replay)
+        if (replay::ReplayDesk* desk = replay::find_desk(scene()); desk != nullptr && desk->watch_file(*mode.replay))
             return;
     if (launch.scene) {
-        if (launch.level) app.Actual_Level = *launch.level;
-        if (launch.ai_level) app.AI_Level = *launch.ai_level;
-        if (launch.scenario) app.Custom_Scenario = *launch.scenario;
-        if (launch.dark) app.Fog_Of_War = *launch.dark;
+        if (mode.level) app.Actual_Level = *mode.level;
+        if (mode.ai_level) app.AI_Level = *mode.ai_level;
+        if (mode.scenario) app.Custom_Scenario = *mode.scenario;
+        if (mode.dark) app.Fog_Of_War = true;
         if (services().scenes.find(*launch.scene) != nullptr)
             next = *launch.scene;
         else

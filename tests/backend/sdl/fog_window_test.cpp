@@ -11,6 +11,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/builtin_resources.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "support/temp_folder.hpp"
 #include "window_fixture.hpp"
@@ -59,9 +60,11 @@ DarkBattle play_in_the_dark(std::uint64_t frames, const std::string& script) {
     options.screen = engine::Screen{1280, 720};
     options.seed = 5;
     options.launch.scene = "Level - Generic";
-    options.launch.level = -1;
-    options.launch.scenario = 0;
-    options.launch.dark = true;
+    game::LaunchMode mode;
+    mode.level = -1;
+    mode.scenario = 0;
+    mode.dark = true;
+    game::write_launch_mode(options.launch.game_options, mode);
     options.launch.no_analytics = true;
     options.frames = frames;
     options.screenshot_file = folder.file("fog.png");
@@ -94,7 +97,7 @@ DarkBattle play_in_the_dark(std::uint64_t frames, const std::string& script) {
 }
 
 // Both circles are measured on the field: radius 10 round a ship, 5 round a shot.
-TEST(Window, TheFogIsClearAroundTheShipAndTheShotWhereTheyAreSeen) {
+TEST(FogWindow, TheFogIsClearAroundTheShipAndTheShotWhereTheyAreSeen) {
     {
         const DarkBattle before_firing = play_in_the_dark(40, "");
         ASSERT_FALSE(before_firing.picture.empty());

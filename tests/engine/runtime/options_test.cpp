@@ -16,14 +16,10 @@ using Args = std::vector<std::string>;
 TEST(Options, EveryOptionIsRead) {
     auto o = parse_options(Args{"--headless", "--frames", "120", "--script", "play.script", "--dump=out.jsonl",
                                 "--dump-every", "10", "--data-dir", "/tmp/gd", "--seed", "18446744073709551615",
-                                "--lang", "es", "--screen", "800x600", "--scene", "Level - Generic", "--level=-1",
-                                "--ai-level", "5", "--scenario", "-1", "--dark", "--fullscreen", "--no-analytics",
-                                "--verbose", "--solve", "scenario", "0", "--import-scenario", "GD1-AbC"});
+                                "--lang", "es", "--screen", "800x600", "--scene", "Level - Generic",
+                                "--fullscreen", "--no-analytics", "--verbose"});
     ASSERT_TRUE(o.ok()) << o.error();
     EXPECT_TRUE(o->headless);
-    EXPECT_EQ(o->solve_kind, "scenario");
-    EXPECT_EQ(o->solve_number, 0);
-    EXPECT_EQ(o->import_code, "GD1-AbC");
     EXPECT_EQ(o->frames, 120u);
     EXPECT_EQ(o->script_file, "play.script");
     EXPECT_EQ(o->dump_file, "out.jsonl");
@@ -38,17 +34,12 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_FALSE(o->help);
     const engine::LaunchSettings& launch = o->launch;
     EXPECT_EQ(launch.scene, "Level - Generic");
-    EXPECT_EQ(launch.level, -1);
-    EXPECT_EQ(launch.ai_level, 5);
-    EXPECT_EQ(launch.scenario, -1);
-    EXPECT_EQ(launch.dark, true);
     EXPECT_EQ(launch.language, "es");
     EXPECT_TRUE(launch.no_analytics);
-    EXPECT_TRUE(launch.has_mode());
 
     auto plain = parse_options(Args{});
     ASSERT_TRUE(plain.ok());
-    EXPECT_FALSE(plain->launch.has_mode());
+    EXPECT_FALSE(plain->launch.scene.has_value());
     EXPECT_FALSE(plain->frames.has_value());
 }
 
@@ -60,29 +51,20 @@ TEST(Options, BadOptionsAndValuesAreNamed) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--bogus=3"}, "unknown option \"--bogus\""},
-        {{"first.replay", "second.replay"}, "unexpected argument \"second.replay\""},
-        {{"--verify-replay", "a.replay", "b.replay"}, "--verify-replay plays its own file"},
+        {{"first.replay"}, "unexpected argument \"first.replay\""},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "0"}, "--frames: expected a whole number of 1 or more"},
         {{"--frames", "12abc"}, "--frames: expected"},
         {{"--frames", "-3"}, "--frames: expected"},
         {{"--seed", "1.5"}, "--seed: expected"},
-        {{"--ai-level", "6"}, "--ai-level: expected a whole number from 0 to 5"},
-        {{"--scenario", "-2"}, "--scenario: expected"},
-        {{"--level", "99999999999"}, "--level: expected"},
         {{"--lang", "fr"}, "--lang: expected en or es"},
         {{"--screen", "1280"}, "--screen: expected WIDTHxHEIGHT"},
         {{"--screen", "0x720"}, "--screen: expected"},
         {{"--screen", "1280x"}, "--screen: expected"},
         {{"--script="}, "--script: expected a file name"},
-        {{"--dark=1"}, "--dark takes no value"},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
         {{"--dump-every", "5"}, "--dump-every needs --dump"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
-        {{"--solve", "mission"}, "--solve needs two values: --solve mission|scenario N"},
-        {{"--solve", "mission", "0"}, "--solve: expected \"mission N\" (N from 1)"},
-        {{"--solve", "planet", "3"}, "--solve: expected"},
-        {{"--solve", "scenario", "-1"}, "--solve: expected"},
-        {{"--import-scenario="}, "--import-scenario: expected a share code"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -92,10 +74,76 @@ TEST(Options, BadOptionsAndValuesAreNamed) {
     }
 }
 
+// A game of its own: one option that takes a colour, also given alone, never "blue".
+engine::OptionRegistry colour_game() {
+    engine::OptionRegistry registry;
+    registry.add({"--colour", "NAME", "the colour of the ships", [](engine::Options& o, std::string_view v) {
+                      if (v.empty()) return engine::Status(engine::failure("a colour, got an empty value"));
+                      o.launch.game_options.set("--colour", std::string(v));
+                      return engine::success();
+                  }});
+    registry.take_lone_argument("--colour", "COLOUR");
+    registry.add_check([](const engine::OptionValues& values) {
+        const std::string* colour = values.find("--colour");
+        return colour != nullptr && *colour == "blue" ? engine::Status(engine::failure("--colour: blue ships vanish"))
+                                                      : engine::success();
+    });
+    return registry;
+}
+
+TEST(Options, OnlyTheOptionsTheGameRegisteredAreRead) {
+    // The engine alone knows no game's options, nor what a word given alone would be.
+    for (const Args& args : {Args{"--colour", "red"}, Args{"--level", "3"}, Args{"--dark"}}) {
+        auto o = parse_options(args);
+        ASSERT_FALSE(o.ok());
+        EXPECT_NE(o.error().find("unknown option \"" + args[0] + "\""), std::string::npos) << o.error();
+    }
+    EXPECT_EQ(engine::usage_text().find("REPLAY_FILE"), std::string::npos);
+
+    const engine::OptionRegistry game = colour_game();
+    struct Case {
+        Args args;
+        const char* colour;  // null: refused with this message
+        const char* message_part;
+    };
+    const Case cases[] = {
+        {{"--colour", "red"}, "red", ""},
+        {{"--colour=red", "--seed", "3"}, "red", ""},
+        {{"green"}, "green", ""},
+        {{"--colour", "red", "green"}, nullptr, "unexpected argument \"green\""},
+        {{"green", "red"}, nullptr, "unexpected argument \"red\""},
+        {{"--colour"}, nullptr, "--colour needs a value: --colour NAME"},
+        {{"--colour="}, nullptr, "--colour: expected a colour"},
+        {{"--colour", "blue"}, nullptr, "--colour: blue ships vanish"},
+        {{"--level", "3"}, nullptr, "unknown option \"--level\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        auto o = parse_options(c.args, game);
+        if (c.colour == nullptr) {
+            ASSERT_FALSE(o.ok());
+            EXPECT_NE(o.error().find(c.message_part), std::string::npos) << o.error();
+            continue;
+        }
+        ASSERT_TRUE(o.ok()) << o.error();
+        ASSERT_NE(o->launch.game_options.find("--colour"), nullptr);
+        EXPECT_EQ(*o->launch.game_options.find("--colour"), c.colour);
+    }
+
+    // The help lists the game's options after the ones that choose what runs.
+    const std::string help = engine::usage_text(game);
+    EXPECT_TRUE(help.starts_with("Usage: gravity-duel [options] [COLOUR]\n")) << help;
+    const std::size_t scene = help.find("  --scene NAME"), colour = help.find("  --colour NAME"),
+                      screenshot = help.find("  --screenshot FILE");
+    EXPECT_LT(scene, colour);
+    EXPECT_LT(colour, screenshot);
+    EXPECT_NE(screenshot, std::string::npos);
+}
+
 TEST(Options, AppliedToTheServices) {
     test::TempFolder temp;
     auto o = parse_options(Args{"--headless", "--data-dir", temp.file("nested/data"), "--seed", "42", "--screen",
-                                "640x480", "--lang", "es", "--level", "3", "--verbose"});
+                                "640x480", "--lang", "es", "--verbose"});
     ASSERT_TRUE(o.ok()) << o.error();
     engine::Services services;
     ASSERT_TRUE(engine::apply_options(*o, services).ok());
@@ -105,9 +153,17 @@ TEST(Options, AppliedToTheServices) {
     EXPECT_EQ(services.screen.height, 480);
     engine::Random same_seed(42);
     EXPECT_EQ(services.random.next_u32(), same_seed.next_u32());
-    EXPECT_EQ(services.launch.level, 3);
     EXPECT_EQ(services.launch.language, "es");
     EXPECT_EQ(services.device->system_language(), "es");
+
+    // The game's options reach the game through the services, by name.
+    auto coloured = parse_options(Args{"--headless", "--data-dir", temp.file("coloured"), "--colour", "red"},
+                                  colour_game());
+    ASSERT_TRUE(coloured.ok()) << coloured.error();
+    engine::Services game_services;
+    ASSERT_TRUE(engine::apply_options(*coloured, game_services).ok());
+    ASSERT_NE(game_services.launch.game_options.find("--colour"), nullptr);
+    EXPECT_EQ(*game_services.launch.game_options.find("--colour"), "red");
 }
 
 TEST(Options, HeadlessDataFolderFallsBackToTheXdgDataFolder) {

@@ -2,15 +2,15 @@
 
 #include <fstream>
 
-#include "game/app/game_world.hpp"
 #include "game/battle/game_manager.hpp"
 #include "platform/local_analytics_client.hpp"
+#include "support/game.hpp"
 
 namespace {
 
 using game::AnalyticsEvent;
 using platform::AnalyticsParameter;
-using test::GameWorld;
+using test::Game;
 
 AnalyticsParameter text(const char* name, const char* value) { return {name, std::string(value)}; }
 AnalyticsParameter number(const char* name, std::int64_t value) { return {name, value}; }
@@ -61,9 +61,9 @@ std::vector<Case> cases() {
 }
 
 // A GameManager in the named scene, without running its start step (the test calls the reports).
-game::GameManager& manager_in(GameWorld& w, const char* scene) {
-    w.t.scene().load_now(scene);
-    return w.t.scene().create("GameManager").add<game::GameManager>();
+game::GameManager& manager_in(Game& w, const char* scene) {
+    w.scene().load_now(scene);
+    return w.scene().create("GameManager").add<game::GameManager>();
 }
 
 void report(game::GameManager& manager, Moment moment) {
@@ -82,23 +82,23 @@ TEST(AnalyticsEvents, EachMomentSendsItsEventsWithItsParameters) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(std::string(c.scene) + " level " + std::to_string(c.level) + " moment " +
                      std::to_string(static_cast<int>(c.moment)));
-        GameWorld w;
-        w.start();
+        Game w{test::startup_setup()};
+        w.open_startup();
         w.analytics->complete();
         w.analytics->calls.clear();
         w.app().Actual_Level = c.level;
         report(manager_in(w, c.scene), c.moment);
         EXPECT_EQ(w.analytics->events(), c.expected);
         if (const char* line = log_line_of(c.moment)) {
-            EXPECT_TRUE(w.t.services().log.contains(line));
+            EXPECT_TRUE(w.services().log.contains(line));
         }
     }
 }
 
 TEST(AnalyticsEvents, NothingIsLoggedOrSentBeforeTheClientIsReady) {
     for (Moment moment : {Moment::start, Moment::end, Moment::click}) {
-        GameWorld w;
-        w.start();
+        Game w{test::startup_setup()};
+        w.open_startup();
         game::GameManager& manager = manager_in(w, "Menu - Main");
         report(manager, moment);
         EXPECT_TRUE(w.analytics->calls.empty());
@@ -123,8 +123,8 @@ std::vector<engine::Json> read_lines(const std::string& path) {
 
 // The embedded client keeps each event as one JSON line in the data folder.
 TEST(AnalyticsEvents, EventsLandInTheDataFolderAsJsonLines) {
-    GameWorld w(test::Analytics::embedded);
-    w.start();
+    Game w{test::startup_setup(test::Analytics::embedded)};
+    w.open_startup();
     ASSERT_GE(w.run_until_out_of_startup(), 1);
     ASSERT_TRUE(w.app().Firebase_Ready);
     w.app().Actual_Level = -2;
@@ -133,7 +133,7 @@ TEST(AnalyticsEvents, EventsLandInTheDataFolderAsJsonLines) {
     manager.Firebase_End_Of_Scene(true, 12);
     manager.Firebase_Click("Pause");
 
-    std::vector<engine::Json> lines = read_lines(w.folder.file("analytics.jsonl"));
+    std::vector<engine::Json> lines = read_lines(w.data.file("analytics.jsonl"));
     std::vector<std::string> events;
     for (const engine::Json& line : lines) {
         EXPECT_TRUE(line["time"].is_string());

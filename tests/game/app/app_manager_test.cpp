@@ -5,12 +5,13 @@
 #include "content/catalogue.hpp"
 #include "content/startup_scene.hpp"
 #include "engine/audio/sound_source.hpp"
-#include "game/app/game_world.hpp"
+#include "support/file_text.hpp"
+#include "support/game.hpp"
 
 namespace {
 
 using engine::AudioEvent;
-using test::GameWorld;
+using test::Game;
 
 constexpr const char* default_settings =
     R"({"Ship_1_Settings":{"Spaceship_Class":0,"Spaceship_Color":0},"Ship_2_Settings":{"Spaceship_Class":0,"Spaceship_Color":1}})";
@@ -23,8 +24,8 @@ std::string settings_text(int class1, int colour1, int class2, int colour2) {
 }
 
 TEST(AppManager, FirstRunHasDefaultsAndQuitWritesBothFilesOnOneLine) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     game::AppManager& app = w.app();
     EXPECT_TRUE(app.isReady);
     EXPECT_EQ(app.Settings.Ship_1_Settings.Spaceship_Class, 0);
@@ -33,30 +34,30 @@ TEST(AppManager, FirstRunHasDefaultsAndQuitWritesBothFilesOnOneLine) {
     EXPECT_EQ(app.Achivements.Level_Reached, 1);
     EXPECT_EQ(app.Achivements.Maximum_Level_Possible, 21);
     // Nothing is written until the application quits.
-    EXPECT_FALSE(std::filesystem::exists(w.folder.file("Player_Settings.json")));
+    EXPECT_FALSE(std::filesystem::exists(w.data.file("Player_Settings.json")));
     EXPECT_EQ(w.device().orientation, engine::Orientation::landscape_left);
 
     w.quit();
-    EXPECT_EQ(test::read_file(w.folder.file("Player_Settings.json")), default_settings);
-    EXPECT_EQ(test::read_file(w.folder.file("Player_Achivements.json")), default_achievements);
+    EXPECT_EQ(test::file_text(w.data.file("Player_Settings.json")), default_settings);
+    EXPECT_EQ(test::file_text(w.data.file("Player_Achivements.json")), default_achievements);
 }
 
 TEST(AppManager, QuitStoresWhatChangedInMemory) {
-    GameWorld w;
-    w.folder.write("Player_Achivements.json", R"({"Level_Reached":4,"Maximum_Level_Possible":15})");
-    w.start();
+    Game w{test::startup_setup()};
+    w.data.write("Player_Achivements.json", R"({"Level_Reached":4,"Maximum_Level_Possible":15})");
+    w.open_startup();
     EXPECT_EQ(w.app().Achivements.Maximum_Level_Possible, 15);  // a stored value wins over 21
     w.app().Achivements.Level_Reached = 9;
     w.app().Settings.Ship_1_Settings.Spaceship_Class = 2;
     w.quit();
-    EXPECT_EQ(test::read_file(w.folder.file("Player_Achivements.json")), R"({"Level_Reached":9,"Maximum_Level_Possible":15})");
-    EXPECT_EQ(test::read_file(w.folder.file("Player_Settings.json")), settings_text(2, 0, 0, 1));
+    EXPECT_EQ(test::file_text(w.data.file("Player_Achivements.json")), R"({"Level_Reached":9,"Maximum_Level_Possible":15})");
+    EXPECT_EQ(test::file_text(w.data.file("Player_Settings.json")), settings_text(2, 0, 0, 1));
 }
 
 TEST(AppManager, AchievementsWithoutMaximumGetTheDefaultMaximum) {
-    GameWorld w;
-    w.folder.write("Player_Achivements.json", R"({"Level_Reached":6,"Unknown":true})");
-    w.start();
+    Game w{test::startup_setup()};
+    w.data.write("Player_Achivements.json", R"({"Level_Reached":6,"Unknown":true})");
+    w.open_startup();
     EXPECT_EQ(w.app().Achivements.Level_Reached, 6);
     EXPECT_EQ(w.app().Achivements.Maximum_Level_Possible, 21);
 }
@@ -78,9 +79,9 @@ TEST(AppManager, CheckSettingsBringsChoicesIntoRangeAndPlayerTwoFollows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(settings_text(c.class1, c.colour1, c.class2, c.colour2));
-        GameWorld w;
-        w.folder.write("Player_Settings.json", settings_text(c.class1, c.colour1, c.class2, c.colour2));
-        w.start();
+        Game w{test::startup_setup()};
+        w.data.write("Player_Settings.json", settings_text(c.class1, c.colour1, c.class2, c.colour2));
+        w.open_startup();
         const game::Settings& s = w.app().Settings;
         EXPECT_EQ(s.Ship_1_Settings.Spaceship_Class, c.want_class);
         EXPECT_EQ(s.Ship_2_Settings.Spaceship_Class, c.want_class);
@@ -90,8 +91,8 @@ TEST(AppManager, CheckSettingsBringsChoicesIntoRangeAndPlayerTwoFollows) {
 }
 
 TEST(AppManager, ClassWithOneColourGivesBothPlayersThatColour) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     w.catalogue().Spaceship_Classes[1].Spaceships.resize(1);
     w.app().Settings.Ship_1_Settings = {1, 3};
     w.app().Check_Settings();
@@ -105,50 +106,50 @@ TEST(AppManager, UnusableProfileFileIsKeptAsideAndDefaultsApply) {
     const char* bad_texts[] = {"{\"Ship_1_Settings\":", "[1,2,3]", "", "\xff\xfe garbage"};
     for (const char* bad : bad_texts) {
         SCOPED_TRACE(bad);
-        GameWorld w;
-        w.folder.write("Player_Settings.json", bad);
-        w.folder.write("Player_Achivements.json", bad);
-        w.start();
+        Game w{test::startup_setup()};
+        w.data.write("Player_Settings.json", bad);
+        w.data.write("Player_Achivements.json", bad);
+        w.open_startup();
         EXPECT_EQ(w.app().Settings.Ship_2_Settings.Spaceship_Color, 1);
         EXPECT_EQ(w.app().Achivements.Level_Reached, 1);
-        EXPECT_TRUE(w.log_has("Kept it as " + w.folder.file("Player_Settings.json.corrupt-1")));
+        EXPECT_TRUE(w.log_has("Kept it as " + w.data.file("Player_Settings.json.corrupt-1")));
         w.quit();
-        EXPECT_EQ(test::read_file(w.folder.file("Player_Settings.json.corrupt-1")), bad);
-        EXPECT_EQ(test::read_file(w.folder.file("Player_Achivements.json.corrupt-1")), bad);
-        EXPECT_EQ(test::read_file(w.folder.file("Player_Settings.json")), default_settings);
-        EXPECT_EQ(test::read_file(w.folder.file("Player_Achivements.json")), default_achievements);
+        EXPECT_EQ(test::file_text(w.data.file("Player_Settings.json.corrupt-1")), bad);
+        EXPECT_EQ(test::file_text(w.data.file("Player_Achivements.json.corrupt-1")), bad);
+        EXPECT_EQ(test::file_text(w.data.file("Player_Settings.json")), default_settings);
+        EXPECT_EQ(test::file_text(w.data.file("Player_Achivements.json")), default_achievements);
     }
 }
 
 TEST(AppManager, FailedWriteIsLoggedAndTheOtherFileIsStillWritten) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     // A folder where the settings file should be: the rename over it fails.
-    std::filesystem::create_directory(w.folder.file("Player_Settings.json"));
+    std::filesystem::create_directory(w.data.file("Player_Settings.json"));
     w.quit();
     EXPECT_TRUE(w.log_has("Could not save the profile"));
-    EXPECT_EQ(test::read_file(w.folder.file("Player_Achivements.json")), default_achievements);
+    EXPECT_EQ(test::file_text(w.data.file("Player_Achivements.json")), default_achievements);
 }
 
 TEST(AppManager, SecondAppManagerGoesAfterItsFrameAndLeavesTheFirstUntouched) {
-    GameWorld w;
-    w.start();
-    w.t.step();
+    Game w{test::startup_setup()};
+    w.open_startup();
+    w.step();
     game::AppManager* first = game::AppManager::instance;
     first->Actual_Level = 5;
     first->Settings.Ship_1_Settings = {2, 3};
-    w.folder.write("Player_Settings.json", settings_text(1, 1, 1, 2));
-    w.t.services().scenes.add("WithManager", [](engine::Scene& s) { content::build_app_manager(s); });
-    w.t.scene().load("WithManager");
+    w.data.write("Player_Settings.json", settings_text(1, 1, 1, 2));
+    w.services().scenes.add("WithManager", [](engine::Scene& s) { content::build_app_manager(s); });
+    w.scene().load("WithManager");
     auto managers = [&] {
         int n = 0;
-        for (engine::SceneObject* o : w.t.scene().objects()) n += o->name() == "App_Manager";
+        for (engine::SceneObject* o : w.scene().objects()) n += o->name() == "App_Manager";
         return n;
     };
-    w.t.step();  // the load happens at the end of this frame: the duplicate arrives, doomed
+    w.step();  // the load happens at the end of this frame: the duplicate arrives, doomed
     EXPECT_EQ(managers(), 2);
     EXPECT_EQ(game::AppManager::instance, first);
-    w.t.step();  // and goes at the end of the next one
+    w.step();  // and goes at the end of the next one
     EXPECT_EQ(managers(), 1);
     EXPECT_EQ(game::AppManager::instance, first);
     EXPECT_EQ(first->Actual_Level, 5);
@@ -175,14 +176,14 @@ TEST(AppManager, EffectsAreRoutedByPlatform) {
     for (engine::Platform platform : {engine::Platform::linux_desktop, engine::Platform::windows, engine::Platform::android}) {
         for (const Effect& e : effects) {
             SCOPED_TRACE(std::string(e.clip) + " on platform " + std::to_string(static_cast<int>(platform)));
-            GameWorld w;
+            Game w{test::startup_setup()};
             w.device().platform_value = platform;
             // The catalogue's clips are copied at the manager's creation step: give them first.
-            engine::Scene& scene = w.t.scene();
+            engine::Scene& scene = w.scene();
             engine::SceneObject& holder = scene.create("App_Manager");
             holder.add<engine::SoundSource>();
             auto& catalogue = holder.add<game::GameObjectsAllocator>();
-            content::fill_catalogue(catalogue, w.t.services().resources);
+            content::fill_catalogue(catalogue, w.services().resources);
             catalogue.Sound_Shoot = engine::SoundClip("shoot", "x");
             catalogue.Sound_Button = engine::SoundClip("button", "x");
             catalogue.Sound_Explosion_Ship = engine::SoundClip("ship", "x");
@@ -214,9 +215,9 @@ TEST(AppManager, EffectsAreRoutedByPlatform) {
 TEST(AppManager, MusicRestartsAndCutsEffectsOnlyOffAndroid) {
     for (bool android : {false, true}) {
         SCOPED_TRACE(android ? "android" : "desktop");
-        GameWorld w;
+        Game w{test::startup_setup()};
         if (android) w.device().platform_value = engine::Platform::android;
-        engine::SceneObject& holder = w.t.scene().create("App_Manager");
+        engine::SceneObject& holder = w.scene().create("App_Manager");
         holder.add<engine::SoundSource>();
         auto& catalogue = holder.add<game::GameObjectsAllocator>();
         catalogue.Sound_Shoot = engine::SoundClip("shoot", "x");
@@ -238,8 +239,8 @@ TEST(AppManager, MusicRestartsAndCutsEffectsOnlyOffAndroid) {
 }
 
 TEST(AppManager, NativePoolIsMadeLoadedAndReleasedOnEveryPlatform) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     EXPECT_EQ(w.pool->calls, (std::vector<std::string>{"create 16", "load Sounds/laser_06.wav", "load Sounds/coin_02.wav",
                                                        "load Sounds/explosion_11.wav", "load Sounds/explosion_05.wav"}));
     w.pool->calls.clear();
@@ -249,9 +250,9 @@ TEST(AppManager, NativePoolIsMadeLoadedAndReleasedOnEveryPlatform) {
 
 TEST(AppManager, AnalyticsReadinessFollowsTheDependencyCheck) {
     {
-        GameWorld w;
-        w.start();
-        w.t.step();
+        Game w{test::startup_setup()};
+        w.open_startup();
+        w.step();
         EXPECT_FALSE(w.app().Firebase_Ready);
         ASSERT_TRUE(w.analytics->complete());
         EXPECT_TRUE(w.app().Firebase_Ready);
@@ -260,7 +261,7 @@ TEST(AppManager, AnalyticsReadinessFollowsTheDependencyCheck) {
         ASSERT_EQ(w.analytics->calls.size(), 1u);
         EXPECT_EQ(w.analytics->calls[0].event.name, "app_open");
         EXPECT_TRUE(w.analytics->calls[0].event.parameters.empty());
-        w.t.step();
+        w.step();
         EXPECT_TRUE(w.log_has("Firebase is ready"));
     }
     // Unavailable: a fault is an error, analytics switched off is the player's choice, told plainly.
@@ -277,16 +278,16 @@ TEST(AppManager, AnalyticsReadinessFollowsTheDependencyCheck) {
     };
     for (const Unavailable& c : cases) {
         SCOPED_TRACE(c.line);
-        GameWorld w;
-        w.start();
+        Game w{test::startup_setup()};
+        w.open_startup();
         ASSERT_TRUE(w.analytics->complete(c.status));
-        w.t.step(200);  // into the menu and beyond: nothing turns it on
-        EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+        w.step(200);  // into the menu and beyond: nothing turns it on
+        EXPECT_EQ(w.scene().active_name(), "Menu - Main");
         EXPECT_FALSE(w.app().Firebase_Ready);
         EXPECT_EQ(w.app().Firebase_App, nullptr);
         EXPECT_TRUE(w.analytics->calls.empty());
         bool logged = false;
-        for (const engine::LogLine& line : w.t.services().log.lines()) {
+        for (const engine::LogLine& line : w.services().log.lines()) {
             logged |= line.level == c.level && line.text == c.line;
             if (c.level == engine::LogLevel::info) {
                 EXPECT_NE(line.level, engine::LogLevel::error) << line.text;
@@ -297,8 +298,8 @@ TEST(AppManager, AnalyticsReadinessFollowsTheDependencyCheck) {
 }
 
 TEST(AppManager, PrivacyPolicyOpensTheSetAddress) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     w.app().Privacy_Policy_URL = "https://example.org/policy";
     w.app().OpenPrivacyPolicy();
     EXPECT_EQ(w.device().opened_urls, std::vector<std::string>{"https://example.org/policy"});

@@ -8,15 +8,14 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/layout/scenario_file.hpp"
 #include "game/ui/localization_manager.hpp"
-#include "game/menus/menu_game.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
 // A full disk during a battle: the player is told once, the game goes on, and nothing is lost.
 TEST(SaveFailure, ThePlayerIsToldOnceAndTheGameGoesOn) {
-    test::BattleGame game;
-    game.open(test::BattleMode{5});
+    test::Game game;
+    game.open_battle(test::BattleMode{5});
     game.app().Store_Achivements();  // a good file to keep
     const std::string achievements = game.data.file("Player_Achivements.json");
     auto faults = std::make_shared<engine::StorageFaults>();
@@ -52,8 +51,8 @@ engine::SceneObject* shown_notice(engine::Scene& scene) {
 // Each file that fails is told, once per scene; a failure in the frame that closes the scene
 // (the creator's save as it goes back) is told on the scene that follows.
 TEST(SaveFailure, EveryFailedFileIsToldOncePerSceneAndOnTheNextWhenThisOneCloses) {
-    test::BattleGame game;
-    game.open(test::BattleMode{5});
+    test::Game game;
+    game.open_battle(test::BattleMode{5});
     auto faults = std::make_shared<engine::StorageFaults>();
     faults->fail(engine::StorageStep::write, ENOSPC);
     game.services().storage.set_faults(faults);
@@ -82,14 +81,14 @@ TEST(SaveFailure, EveryFailedFileIsToldOncePerSceneAndOnTheNextWhenThisOneCloses
 TEST(SaveFailure, PlayingWithoutSavingIsToldOnceAtStart) {
     for (bool another_copy : {false, true}) {
         SCOPED_TRACE(another_copy);
-        test::MenuGame game;
+        test::Game game{test::menu_setup()};
         engine::Storage first(game.data.path());
         if (another_copy) {
             ASSERT_TRUE(first.lock_folder());
             ASSERT_FALSE(game.services().storage.lock_folder());
         }
         game.services().storage.stop_writing("cannot be used");
-        game.start();
+        game.open_main_menu();
         engine::SceneObject* notice = shown_notice(game.scene());
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->get<engine::Text>().text,

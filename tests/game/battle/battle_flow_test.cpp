@@ -14,17 +14,17 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/battle_text.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::BattleGame;
+using test::Game;
 
 const std::string window = "End_Game_Menu/Ventana/";
 
 std::string title(const std::string& key) { return game::upper_case(game::localized(key)); }
 
-engine::Color player_colour(BattleGame& game, int player) {
+engine::Color player_colour(Game& game, int player) {
     const game::ShipSettings& s = player == 1 ? game.app().Settings.Ship_1_Settings : game.app().Settings.Ship_2_Settings;
     auto& catalogue = game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>();
     const std::string& text = catalogue.Spaceship_Classes.at(static_cast<std::size_t>(s.Spaceship_Class))
@@ -33,28 +33,28 @@ engine::Color player_colour(BattleGame& game, int player) {
     return engine::parse_html_color(text).value();
 }
 
-engine::Color window_colour(BattleGame& game) {
+engine::Color window_colour(Game& game) {
     return game.scene().find_path("End_Game_Menu/Ventana")->get<engine::Image>().color;
 }
 
-engine::Button& panel_button(BattleGame& game, int k) {
+engine::Button& panel_button(Game& game, int k) {
     return game.scene().find_path(window + "Buttons/Button_" + std::to_string(k))->get<engine::Button>();
 }
 
-std::string panel_label(BattleGame& game, int k) {
+std::string panel_label(Game& game, int k) {
     return game.text_at(window + "Buttons/Button_" + std::to_string(k) + "/Background/Label");
 }
 
-bool panel_shown(BattleGame& game) { return game.gm().End_Game_Menu->active_self(); }
+bool panel_shown(Game& game) { return game.gm().End_Game_Menu->active_self(); }
 
 /// Fires and runs until the round ends (the panel opens) or `limit` frames pass.
-void fire_and_wait_for_panel(BattleGame& game, int player, float heading, float strength, int limit = 900) {
+void fire_and_wait_for_panel(Game& game, int player, float heading, float strength, int limit = 900) {
     game.wait_until_ready(player);
     game.aim_and_fire(player, heading, strength);
     game.run_until([&] { return panel_shown(game); }, limit);
 }
 
-int explosion_sounds(BattleGame& game) {
+int explosion_sounds(Game& game) {
     auto& audio = dynamic_cast<engine::RecordingAudioDevice&>(*game.services().audio);
     return static_cast<int>(std::count_if(audio.events().begin(), audio.events().end(), [](const engine::AudioEvent& e) {
         return e.kind == engine::AudioEvent::Kind::play && e.clip.find("xplosion") != std::string::npos;
@@ -62,8 +62,8 @@ int explosion_sounds(BattleGame& game) {
 }
 
 TEST(BattleFlow, MissionWonShowsVictoryInPlayerOneColourAndStoresProgressAtOnce) {
-    BattleGame game;
-    game.open({.level = 1});
+    Game game;
+    game.open_battle({.level = 1});
     game.app().Achivements.Level_Reached = 1;
     ASSERT_NE(game.computer_ship(), nullptr);
     game.wait_until_ready(1);
@@ -116,8 +116,8 @@ TEST(BattleFlow, MissionWonShowsVictoryInPlayerOneColourAndStoresProgressAtOnce)
 }
 
 TEST(BattleFlow, MissionLostToThePlayersOwnShot) {
-    BattleGame game;
-    game.open({.level = 7});
+    Game game;
+    game.open_battle({.level = 7});
     game.app().Achivements.Level_Reached = 7;
     // A slow shot backwards: the planets pull it back onto the ship that fired it.
     fire_and_wait_for_panel(game, 1, 180.0f, 0.5f);
@@ -143,11 +143,11 @@ TEST(BattleFlow, MissionLostToThePlayersOwnShot) {
 }
 
 TEST(BattleFlow, TrainingRoundAgainstAMotionlessComputerOnASavedScenario) {
-    BattleGame game;
+    Game game;
     // Five saved scenarios; index 7 wraps onto index 2, the only one with no planets.
     const std::vector<engine::vec3> two{{0, 40, 0.2f}, {0, 2, 0.2f}};
-    game.save_scenarios({two, two, {}, two, two});
-    game.open({.level = -1, .ai_level = 0, .custom_scenario = 7});
+    game.save_layouts({two, two, {}, two, two});
+    game.open_battle({.level = -1, .ai_level = 0, .custom_scenario = 7});
     EXPECT_TRUE(game.tagged("Obstacle_Planet").empty());
     engine::SceneObject* computer = game.computer_ship();
     ASSERT_NE(computer, nullptr);
@@ -187,26 +187,26 @@ TEST(BattleFlow, TrainingRoundAgainstAMotionlessComputerOnASavedScenario) {
 /// What `of` reads from each life icon under a lives counter that stays past this frame, in
 /// child order.
 template <typename Of>
-auto icons(BattleGame& game, const std::string& counter, Of of) {
+auto icons(Game& game, const std::string& counter, Of of) {
     std::vector<decltype(of(std::declval<engine::SceneObject&>()))> out;
     for (engine::SceneObject* icon : game.scene().find_by_name(counter)->children())
         if (!icon->doomed()) out.push_back(of(*icon));
     return out;
 }
 
-std::vector<float> icon_positions(BattleGame& game, const std::string& counter) {
+std::vector<float> icon_positions(Game& game, const std::string& counter) {
     return icons(game, counter, [](engine::SceneObject& icon) { return icon.local_position().x; });
 }
 
-std::vector<engine::Color> icon_colours(BattleGame& game, const std::string& counter) {
+std::vector<engine::Color> icon_colours(Game& game, const std::string& counter) {
     return icons(game, counter, [](engine::SceneObject& icon) { return icon.get<engine::Image>().color; });
 }
 
 TEST(BattleFlow, TwoPlayerRoundsPassTheTurnAtEachShotAndEndInANewMatch) {
-    BattleGame game;
+    Game game;
     game.sweep_power_ups = true;
-    game.save_scenarios({{}});
-    game.open({.level = -2, .custom_scenario = 0});
+    game.save_layouts({{}});
+    game.open_battle({.level = -2, .custom_scenario = 0});
     game.step();
     EXPECT_EQ(icon_positions(game, "Lives_Counter_1"), (std::vector<float>{30, 70, 110}));
     EXPECT_EQ(icon_positions(game, "Lives_Counter_2"), (std::vector<float>{30, 70, 110}));
@@ -275,10 +275,10 @@ TEST(BattleFlow, TwoPlayerRoundsPassTheTurnAtEachShotAndEndInANewMatch) {
 }
 
 TEST(BattleFlow, TwoPlayerNewLayoutCarriesTheVeryCountersIntoTheNextBattle) {
-    BattleGame game;
+    Game game;
     game.sweep_power_ups = true;
-    game.save_scenarios({{}});
-    game.open({.level = -2, .custom_scenario = 0});
+    game.save_layouts({{}});
+    game.open_battle({.level = -2, .custom_scenario = 0});
     fire_and_wait_for_panel(game, 1, 0.0f, 8.0f);
     ASSERT_TRUE(panel_shown(game));
     ASSERT_EQ(*game.gm().Lives_Remaing, (std::array<std::int32_t, 2>{3, 2}));
@@ -306,15 +306,15 @@ struct PlanetState {
     bool operator==(const PlanetState&) const = default;
 };
 
-std::vector<PlanetState> planets(BattleGame& game) {
+std::vector<PlanetState> planets(Game& game) {
     std::vector<PlanetState> out;
     for (engine::SceneObject* p : game.tagged("Obstacle_Planet")) out.push_back({p->name(), p->position()});
     return out;
 }
 
 TEST(BattleFlow, RestartKeepsPlanetsCountersAndLivesAndRebuildsOnlyTheLostShip) {
-    BattleGame game;
-    game.open({.level = 2});
+    Game game;
+    game.open_battle({.level = 2});
     game.step();
     const std::vector<PlanetState> before = planets(game);
     ASSERT_EQ(before.size(), 2u);
@@ -343,9 +343,9 @@ TEST(BattleFlow, RestartKeepsPlanetsCountersAndLivesAndRebuildsOnlyTheLostShip) 
 }
 
 TEST(BattleFlow, PauseFreezesEveryShotUntilResume) {
-    BattleGame game;
-    game.save_scenarios({{}});
-    game.open({.level = -1, .custom_scenario = 0});
+    Game game;
+    game.save_layouts({{}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.wait_until_ready(1);
     game.aim_and_fire(1, 80.0f, 1.5f);
     game.wait_until_ready(1);
@@ -398,8 +398,8 @@ TEST(BattleFlow, PauseFreezesEveryShotUntilResume) {
 }
 
 TEST(BattleFlow, EscapeLeavesTheEndOfMatchPanelUp) {
-    BattleGame game;
-    game.open({.level = 7});
+    Game game;
+    game.open_battle({.level = 7});
     fire_and_wait_for_panel(game, 1, 180.0f, 0.5f);
     ASSERT_TRUE(panel_shown(game));
     for (int press = 0; press < 2; ++press) {
@@ -412,9 +412,9 @@ TEST(BattleFlow, EscapeLeavesTheEndOfMatchPanelUp) {
 }
 
 TEST(BattleFlow, GoingToTheBackgroundPausesTheBattleOnceAndTheResultPanelStays) {
-    BattleGame game;
-    game.save_scenarios({{}});
-    game.open({.level = -1, .custom_scenario = 0});
+    Game game;
+    game.save_layouts({{}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.step();
     ASSERT_FALSE(game.gm().Paused);
     auto background = [&] {
@@ -434,9 +434,9 @@ TEST(BattleFlow, GoingToTheBackgroundPausesTheBattleOnceAndTheResultPanelStays) 
 }
 
 TEST(BattleFlow, AShotThatLeavesTheFieldVanishesWithoutExplosionSoundOrLoss) {
-    BattleGame game;
-    game.save_scenarios({{}});
-    game.open({.level = -1, .custom_scenario = 0});
+    Game game;
+    game.save_layouts({{}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.wait_until_ready(1);
     game.aim_and_fire(1, 100.0f, 8.0f);
     bool exploded = false;
@@ -459,10 +459,10 @@ TEST(BattleFlow, AShotThatLeavesTheFieldVanishesWithoutExplosionSoundOrLoss) {
 // on its way. "Same battlefield" clears it and rebuilds ship 2: the cleared shot, moving in the
 // frame the game resumes, must not destroy the rebuilt ship.
 TEST(BattleFlow, SameBattlefieldIsNotDecidedByAShotItCleared) {
-    BattleGame game;
+    Game game;
     game.sweep_power_ups = true;
-    game.save_scenarios({{}});
-    game.open({.level = -2, .custom_scenario = 0});
+    game.save_layouts({{}});
+    game.open_battle({.level = -2, .custom_scenario = 0});
     game.step();
     game.wait_until_ready(1);
     game.ship(1)->get<game::GO_Spaceship_Playable>().Double_Bullet = 1;

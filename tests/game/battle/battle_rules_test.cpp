@@ -6,13 +6,13 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/battle_text.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::BattleGame;
+using test::Game;
 
-bool button_3_enabled(BattleGame& game) {
+bool button_3_enabled(Game& game) {
     return game.scene().find_path("End_Game_Menu/Ventana/Buttons/Button_3")->get<engine::Button>().interactable;
 }
 
@@ -23,8 +23,8 @@ TEST(BattleRules, WinningAMissionRaisesTheProgressToTheNextOneAndNeverLowersIt) 
     };
     const Case cases[] = {{5, 3, 6, true}, {2, 6, 6, true}, {21, 21, 22, false}, {20, 20, 21, true}};
     for (const Case& c : cases) {
-        BattleGame game;
-        game.open({.level = c.mission});
+        Game game;
+        game.open_battle({.level = c.mission});
         game.app().Achivements.Level_Reached = c.reached_before;
         game.gm().Update_End_Game_Menu(*game.computer_ship());
         EXPECT_EQ(game.app().Achivements.Level_Reached, c.reached_after) << "mission " << c.mission;
@@ -33,8 +33,8 @@ TEST(BattleRules, WinningAMissionRaisesTheProgressToTheNextOneAndNeverLowersIt) 
 }
 
 TEST(BattleRules, TheLastMissionOffersNoNextOneAfterADefeatEither) {
-    BattleGame game;
-    game.open({.level = 21});
+    Game game;
+    game.open_battle({.level = 21});
     game.app().Achivements.Level_Reached = 21;
     game.gm().Update_End_Game_Menu(*game.ship(1));
     EXPECT_FALSE(button_3_enabled(game));
@@ -43,10 +43,10 @@ TEST(BattleRules, TheLastMissionOffersNoNextOneAfterADefeatEither) {
 }
 
 TEST(BattleRules, TheTutorialOffersNoNextMissionAndARestartReloadsIt) {
-    BattleGame game;
+    Game game;
     // The battle scene stands in for the tutorial's own: what counts here is the scene's name.
     game.services().scenes.add("Tutorial", content::build_battle_scene);
-    game.open({.level = 1, .scene = "Tutorial"});
+    game.open_battle({.level = 1, .scene = "Tutorial"});
     game.app().Achivements.Level_Reached = 0;
     game.gm().Update_End_Game_Menu(*game.computer_ship());
     EXPECT_FALSE(button_3_enabled(game));
@@ -67,9 +67,9 @@ TEST(BattleRules, SetTurnGivesTheFirstMoveToThePlayerWithFewerLives) {
         int lives_1, lives_2, turn;
     };
     for (const Case& c : {Case{3, 2, 2}, Case{1, 3, 1}, Case{2, 2, 1}}) {
-        BattleGame game;
-        game.save_scenarios({{}});
-        game.open({.level = -2, .custom_scenario = 0});
+        Game game;
+        game.save_layouts({{}});
+        game.open_battle({.level = -2, .custom_scenario = 0});
         *game.gm().Lives_Remaing = {c.lives_1, c.lives_2};
         game.gm().Player_Turn = 2;
         game.gm().Set_Turn();
@@ -78,10 +78,10 @@ TEST(BattleRules, SetTurnGivesTheFirstMoveToThePlayerWithFewerLives) {
 }
 
 TEST(BattleRules, ARestartAfterPlayerOneWasHitKeepsTheTurnInTwoPlayerRounds) {
-    BattleGame game;
+    Game game;
     game.sweep_power_ups = true;
-    game.save_scenarios({{}});
-    game.open({.level = -2, .custom_scenario = 0});
+    game.save_layouts({{}});
+    game.open_battle({.level = -2, .custom_scenario = 0});
     game.gm().Player_Turn = 2;
     engine::SceneObject* ship_2 = game.ship(2);
     game.scene().destroy(*game.ship(1));
@@ -94,9 +94,9 @@ TEST(BattleRules, ARestartAfterPlayerOneWasHitKeepsTheTurnInTwoPlayerRounds) {
 }
 
 TEST(BattleRules, NavigationWritesTheModeIntoTheApplicationManager) {
-    BattleGame game;
-    game.save_scenarios({{}, {}, {}, {}, {}});
-    game.open({.level = -1, .ai_level = 3, .custom_scenario = 2, .dark = true});
+    Game game;
+    game.save_layouts({{}, {}, {}, {}, {}});
+    game.open_battle({.level = -1, .ai_level = 3, .custom_scenario = 2, .dark = true});
     game::AppManager& app = game.app();
     game::GameManager& gm = game.gm();
 
@@ -126,15 +126,15 @@ TEST(BattleRules, NavigationWritesTheModeIntoTheApplicationManager) {
 }
 
 TEST(BattleRules, OpeningTheCreatorWithNothingSavedOpensAnEmptyOne) {
-    BattleGame game;
-    game.open({.level = 1});
+    Game game;
+    game.open_battle({.level = 1});
     game.gm().Open_Creator(3);
     EXPECT_EQ(game.app().Custom_Scenario, -1);
 }
 
 TEST(BattleRules, NextLevelAfterAMissionOpensTheNextMissionWhateverTheOutcome) {
-    BattleGame game;
-    game.open({.level = 7});
+    Game game;
+    game.open_battle({.level = 7});
     game.gm().Update_End_Game_Menu(*game.ship(1));
     game.gm().Open_Next_Level();
     game.step(3);
@@ -143,7 +143,7 @@ TEST(BattleRules, NextLevelAfterAMissionOpensTheNextMissionWhateverTheOutcome) {
 }
 
 TEST(BattleRules, MissionsShowBackgroundSixOtherModesDrawOne) {
-    auto background = [](BattleGame& game) {
+    auto background = [](Game& game) {
         auto& catalogue = game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>();
         engine::TexturePtr shown = game.scene().render_settings().sky->texture("_DownTex");
         for (std::size_t i = 0; i < catalogue.Backgrounds.size(); ++i)
@@ -151,15 +151,15 @@ TEST(BattleRules, MissionsShowBackgroundSixOtherModesDrawOne) {
         return -1;
     };
     for (const int mission : {1, 9, 21}) {
-        BattleGame game(static_cast<std::uint64_t>(mission));
-        game.open({.level = mission});
+        Game game{test::battle_setup(static_cast<std::uint64_t>(mission))};
+        game.open_battle({.level = mission});
         EXPECT_EQ(background(game), 6) << "mission " << mission;
     }
     std::set<int> drawn;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        BattleGame game(seed);
-        game.save_scenarios({{}});
-        game.open({.level = seed % 2 == 0 ? -1 : -2, .custom_scenario = 0});
+        Game game{test::battle_setup(seed)};
+        game.save_layouts({{}});
+        game.open_battle({.level = seed % 2 == 0 ? -1 : -2, .custom_scenario = 0});
         drawn.insert(background(game));
     }
     EXPECT_GT(drawn.size(), 2u);
@@ -167,9 +167,9 @@ TEST(BattleRules, MissionsShowBackgroundSixOtherModesDrawOne) {
 }
 
 TEST(BattleRules, PowerUpsAppearOnlyInTwoPlayerRoundsAndKeepClearOfShipsAndPlanets) {
-    BattleGame game(11);
-    game.save_scenarios({{{-5, 35, 0.3f}, {10, 8, 0.25f}, {0, 21, 0.2f}}});
-    game.open({.level = -2, .custom_scenario = 0});
+    Game game{test::battle_setup(11)};
+    game.save_layouts({{{-5, 35, 0.3f}, {10, 8, 0.25f}, {0, 21, 0.2f}}});
+    game.open_battle({.level = -2, .custom_scenario = 0});
     // Power-ups keep coming while the pause panel is up.
     game.gm().Update_Pause_Menu();
     game.step(12000);
@@ -193,13 +193,13 @@ TEST(BattleRules, PowerUpsAppearOnlyInTwoPlayerRoundsAndKeepClearOfShipsAndPlane
 }
 
 TEST(BattleRules, AFieldWithNoRoomGetsNoPowerUpAndTheFrameStillEnds) {
-    BattleGame game(5);
+    Game game{test::battle_setup(5)};
     // Planets so large that every point of the power-up area is too close to one.
     std::vector<engine::vec3> crowd;
     for (float x = -30.0f; x <= 30.0f; x += 15.0f)
         for (float z = -5.0f; z <= 45.0f; z += 12.5f) crowd.push_back({x, z, 0.5f});
-    game.save_scenarios({crowd});
-    game.open({.level = -2, .custom_scenario = 0});
+    game.save_layouts({crowd});
+    game.open_battle({.level = -2, .custom_scenario = 0});
     game.step();
     ASSERT_GE(game.tagged("Obstacle_Planet").size(), 12u);
     game.step(8000);
@@ -207,9 +207,9 @@ TEST(BattleRules, AFieldWithNoRoomGetsNoPowerUpAndTheFrameStillEnds) {
 }
 
 TEST(BattleRules, NoPowerUpsOutsideTwoPlayerRounds) {
-    BattleGame game(11);
-    game.save_scenarios({{}});
-    game.open({.level = -1, .custom_scenario = 0});
+    Game game{test::battle_setup(11)};
+    game.save_layouts({{}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.step(6000);
     EXPECT_TRUE(game.tagged("Power_Up").empty());
 }

@@ -14,11 +14,11 @@
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/scenario_records.hpp"
 #include "game/solver/shot_solver.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::BattleGame;
+using test::Game;
 
 struct Aim {
     float heading;
@@ -40,7 +40,7 @@ std::vector<Aim> search_order(const Aim& start) {
 }
 
 /// Fires one shot and flies it until it ends; true if it destroyed the computer's ship.
-bool try_shot(BattleGame& game, Aim aim) {
+bool try_shot(Game& game, Aim aim) {
     game.wait_until_ready(1);
     game.aim_and_fire(1, aim.heading, aim.strength);
     game.run_until([&] { return game.shots_in_flight() == 0; }, 1200);
@@ -58,7 +58,7 @@ bool try_shot(BattleGame& game, Aim aim) {
 }
 
 TEST(Missions, TheGamesResourceHoldsTwentyOneMissions) {
-    BattleGame game;
+    Game game;
     auto text = game.services().resources.find("Games");
     ASSERT_TRUE(text.has_value());
     game::GamesConfig missions = game::GamesConfig::CreateFromJSON(std::string(*text));
@@ -71,7 +71,7 @@ TEST(Missions, TheGamesResourceHoldsTwentyOneMissions) {
 
 TEST(Missions, DifficultyRisesSteadilyAndEachSafestShotWinsWhenAPlayerFiresIt) {
     // One solve of all the missions serves both halves: it is the slow part.
-    BattleGame solver_game;
+    Game solver_game;
     const std::string text(*solver_game.services().resources.find("Games"));
     std::vector<game::solver::SolveReport> reports;
     for (const game::GameConfig& mission : game::GamesConfig::CreateFromJSON(text).gamesConfig)
@@ -100,8 +100,8 @@ TEST(Missions, DifficultyRisesSteadilyAndEachSafestShotWinsWhenAPlayerFiresIt) {
         // The solver aims without a pointer; a player's drag along its safest aim wins the same way.
         ASSERT_TRUE(report.best.has_value());
         const game::solver::Aim best = report.grid.at(*report.best);
-        BattleGame game;
-        game.open({.level = mission});
+        Game game;
+        game.open_battle({.level = mission});
         game.step();
         ASSERT_NE(game.ship(1), nullptr);
         game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1 << 30;
@@ -116,8 +116,8 @@ TEST(Missions, TheSearchFindsAWinWithoutAHint) {
     // crowded field: winning does not rest on the solver alone.
     for (const int mission : {1, 7, 14}) {
         SCOPED_TRACE("mission " + std::to_string(mission));
-        BattleGame game;
-        game.open({.level = mission});
+        Game game;
+        game.open_battle({.level = mission});
         game.step();
         game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1 << 30;
         bool won = false;
@@ -133,8 +133,8 @@ TEST(Missions, TheSearchFindsAWinWithoutAHint) {
 TEST(Missions, LaterMissionsBlockTheStraightLine) {
     // From mission 3 on, a full-strength shot straight at the computer never gets there.
     for (int mission = 3; mission <= 21; ++mission) {
-        BattleGame game;
-        game.open({.level = mission});
+        Game game;
+        game.open_battle({.level = mission});
         game.step();
         EXPECT_FALSE(try_shot(game, {0.0f, content::battle_tuning::max_fire_strength})) << "mission " << mission;
     }

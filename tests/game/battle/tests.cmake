@@ -1,7 +1,7 @@
 target_sources(game_tests PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/../../support/battle_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/battle_flow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/battle_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game_manager_menus_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mission_solvability_test.cpp
 )
 

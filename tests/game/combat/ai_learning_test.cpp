@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "game/combat/go_spaceship_ai.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
 // A training round at level 2 on a fixed field and seed, the person never firing: the planned
 // shots home in from batch to batch until one hits the person's ship.
-TEST(ComputerShip, PlannedShotsLearnUntilTheyHitThePlayer) {
+TEST(ComputerShipLearning, PlannedShotsLearnUntilTheyHitThePlayer) {
     struct Case {
         const char* field;
         std::vector<engine::vec3> planets;  // x, z, scale
@@ -20,9 +20,9 @@ TEST(ComputerShip, PlannedShotsLearnUntilTheyHitThePlayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        test::BattleGame game(11);
-        game.save_scenarios({c.planets});
-        game.open(test::BattleMode{-1, 2, 0});
+        test::Game game{test::battle_setup(11)};
+        game.save_layouts({c.planets});
+        game.open_battle(test::BattleMode{-1, 2, 0});
         game.sweep_power_ups = true;
         auto* ai = game.computer_ship()->find<game::GO_Spaceship_AI>();
         ASSERT_NE(ai, nullptr);

@@ -53,11 +53,11 @@ TEST(FolderCommands, RefuseWhileAnotherCopyOfTheGameHoldsTheDataFolder) {
 
         std::vector<std::string> arguments = command.arguments;
         arguments.insert(arguments.end(), {"--data-dir", folder.path()});
-        engine::Result<engine::Options> options = engine::parse_options(arguments);
-        ASSERT_TRUE(options.ok()) << options.error();
         engine::Engine engine;
         engine.services().resources = engine::builtin_resources();
         content::register_game(engine.services());
+        engine::Result<engine::Options> options = engine::parse_options(arguments, engine.services().option_registry);
+        ASSERT_TRUE(options.ok()) << options.error();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         const int status = command.run(engine, *options);

@@ -8,7 +8,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/layout/planet_placement.hpp"
 #include "game/layout/scenario_records.hpp"
-#include "layout_scene.hpp"
+#include "support/layout_scene.hpp"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(LayoutBuilder, RandomLayoutPlacesItsRecordsWithSuffixesAndConsecutiveMateri
         engine::Log quiet;
         GameConfig records = game::draw_random_layout(replay, default_rules(), quiet);
 
-        t.game_manager().Generate_Layout_Random();
+        t.gm().Generate_Layout_Random();
         std::vector<SceneObject*> planets = t.planets();
         ASSERT_EQ(planets.size(), records.planets.size());
         const int first_material = material_index(t, *planets.front());
@@ -81,7 +81,7 @@ TEST(LayoutBuilder, ScenarioMaterialsCycleFromTheGivenStart) {
         test::LayoutScene t;
         GameConfig scenario{"Five", 0.0f, {}};
         for (int i = 0; i < 5; ++i) scenario.planets.push_back(record("P" + std::to_string(i), -20.0f + 10.0f * i, 20.0f, 0.1f));
-        t.game_manager().Generate_Layout_From_GameConfig(scenario, c.start);
+        t.gm().Generate_Layout_From_GameConfig(scenario, c.start);
         std::vector<int> got;
         for (SceneObject* p : t.planets()) got.push_back(material_index(t, *p));
         EXPECT_EQ(got, c.materials);
@@ -90,7 +90,7 @@ TEST(LayoutBuilder, ScenarioMaterialsCycleFromTheGivenStart) {
 
 TEST(LayoutBuilder, EmptyPlanetListPlacesNothing) {
     test::LayoutScene t;
-    t.game_manager().Generate_Layout_From_GameConfig(GameConfig{"Empty", 0.0f, {}}, 0);
+    t.gm().Generate_Layout_From_GameConfig(GameConfig{"Empty", 0.0f, {}}, 0);
     t.frame();
     EXPECT_TRUE(t.planets().empty());
     for (const engine::LogLine& line : t.logged_since_setup()) EXPECT_LT(line.level, engine::LogLevel::warning) << line.text;
@@ -107,9 +107,9 @@ TEST(LayoutBuilder, RecordsThatWouldBreakTheFieldAreLeftOutAndTheRestLoads) {
                        R"({"name":"E","x":10,"z":20,"scale":-0.3},)"
                        R"({"name":"F","x":20,"z":20,"scale":0.3}]}]})";
     ASSERT_TRUE(t.services().storage.write_text(t.user_file(), text));
-    game::GamesConfig saved = t.game_manager().Read_Scenarios();
+    game::GamesConfig saved = t.gm().Read_Scenarios();
     ASSERT_EQ(saved.gamesConfig.size(), 1u);
-    t.game_manager().Generate_Layout_From_GameConfig(saved.gamesConfig[0], 0);
+    t.gm().Generate_Layout_From_GameConfig(saved.gamesConfig[0], 0);
     std::vector<SceneObject*> planets = t.planets();
     ASSERT_EQ(planets.size(), 3u);
     suffix_of(*planets[0], "A");
@@ -137,8 +137,8 @@ const engine::EmbeddedResource mission_table[] = {
 TEST(LayoutBuilder, MissionLayoutIsTheSameEachTimeButForOrientationAndSuffixes) {
     test::LayoutScene t(2);
     t.services().resources = engine::Resources(mission_table);
-    t.game_manager().Generate_Layout_Number(2, "Games");
-    t.game_manager().Generate_Layout_Number(2, "Games");
+    t.gm().Generate_Layout_Number(2, "Games");
+    t.gm().Generate_Layout_Number(2, "Games");
     std::vector<SceneObject*> planets = t.planets();
     ASSERT_EQ(planets.size(), 4u);
     for (int i = 0; i < 2; ++i) {
@@ -156,8 +156,8 @@ TEST(LayoutBuilder, MissionLayoutIsTheSameEachTimeButForOrientationAndSuffixes) 
     EXPECT_EQ(planets[1]->local_scale(), vec3(0.2f));
 
     // A layout number the table does not hold places nothing and says so.
-    t.game_manager().Generate_Layout_Number(3, "Games");
-    t.game_manager().Generate_Layout_Number(1, "No such resource");
+    t.gm().Generate_Layout_Number(3, "Games");
+    t.gm().Generate_Layout_Number(1, "No such resource");
     EXPECT_EQ(t.planets().size(), 4u);
     int errors = 0;
     for (const engine::LogLine& line : t.services().log.lines()) errors += line.level == engine::LogLevel::error;
@@ -168,7 +168,7 @@ TEST(LayoutBuilder, CleanPlanetsRemovesEveryPlanetAtTheEndOfTheFrame) {
     test::LayoutScene t;
     t.add_planet("A", vec3(0.0f, 0.0f, 10.0f), 0.1f);
     t.add_planet("B", vec3(10.0f, 0.0f, 10.0f), 0.1f);
-    t.game_manager().Clean_Planets();
+    t.gm().Clean_Planets();
     EXPECT_EQ(t.planets().size(), 2u) << "still found until the end of the frame";
     t.frame();
     EXPECT_TRUE(t.planets().empty());
@@ -181,7 +181,7 @@ TEST(EditorAddPlanet, NewPlanetsAvoidThePlanetsAsTheyNowAre) {
     engine::Random replay = t.services().random;
     std::optional<PlanetConfig> first = game::draw_random_planet(replay, default_rules(), {}, 0);
     ASSERT_TRUE(first);
-    t.game_manager().Insert_New_Planet();
+    t.gm().Insert_New_Planet();
     ASSERT_EQ(t.planets().size(), 1u);
     SceneObject& planet_0 = *t.planets()[0];
     EXPECT_EQ(planet_0.position(), vec3(first->x, 0.0f, first->z));
@@ -197,7 +197,7 @@ TEST(EditorAddPlanet, NewPlanetsAvoidThePlanetsAsTheyNowAre) {
     planet_0.set_position(vec3(0.0f, 0.0f, 35.0f));
     planet_0.set_local_scale(vec3(0.45f));
     for (int n = 1; n <= 5; ++n) {
-        t.game_manager().Insert_New_Planet();
+        t.gm().Insert_New_Planet();
         t.frame();
     }
     std::vector<SceneObject*> planets = t.planets();
@@ -218,7 +218,7 @@ TEST(EditorAddPlanet, AFullFieldAddsNothingAndTellsTheUser) {
     t.add_name_field("Scenario 1");  // the editor's canvas
     t.add_planet("Everywhere", vec3(0.0f, 0.0f, 20.0f), 10.0f);
     t.frame();
-    t.game_manager().Insert_New_Planet();
+    t.gm().Insert_New_Planet();
     EXPECT_EQ(t.planets().size(), 1u);
     SceneObject* notice = t.scene().find_path("Canvas/Notice");
     ASSERT_NE(notice, nullptr);
@@ -228,7 +228,7 @@ TEST(EditorAddPlanet, AFullFieldAddsNothingAndTellsTheUser) {
 
     t.frames(60 * 3 + 1);
     EXPECT_FALSE(notice->active_self()) << "the message goes away by itself";
-    t.game_manager().Insert_New_Planet();
+    t.gm().Insert_New_Planet();
     EXPECT_TRUE(notice->active_self()) << "and comes back at the next refusal";
     int notices = 0;
     for (SceneObject* o : t.scene().objects()) notices += o->name() == "Notice";

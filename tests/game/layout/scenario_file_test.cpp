@@ -8,7 +8,7 @@
 
 #include "game/layout/scenario_records.hpp"
 #include "support/file_text.hpp"
-#include "layout_scene.hpp"
+#include "support/layout_scene.hpp"
 
 namespace {
 
@@ -50,19 +50,19 @@ bool logged_at(test::LayoutScene& t, engine::LogLevel level) {
 
 TEST(ScenarioFile, FirstSaveWritesExactlyOneScenarioInTheCompactForm) {
     test::LayoutScene t;
-    EXPECT_TRUE(t.game_manager().Read_Scenarios().gamesConfig.empty());
+    EXPECT_TRUE(t.gm().Read_Scenarios().gamesConfig.empty());
     EXPECT_FALSE(std::filesystem::exists(t.user_file())) << "reading creates nothing";
 
     t.add_name_field("My field");
     t.add_planet("Planet - 0815", vec3(-10.5f, 0.0f, 20.0f), 0.15f);
     t.add_planet("Planet - 1", vec3(12.25f, 0.0f, -3.0f), 0.3f);
-    t.game_manager().Save_Scenarios();
+    t.gm().Save_Scenarios();
 
     EXPECT_EQ(read_file(t.user_file()),
               R"({"gamesConfig":[{"name":"My field","difficulty":0.0,"planets":[)"
               R"({"name":"Planet - 0815","x":-10.5,"z":20.0,"scale":0.15},)"
               R"({"name":"Planet - 1","x":12.25,"z":-3.0,"scale":0.3}]}]})");
-    EXPECT_EQ(t.app->Custom_Scenario, -1);
+    EXPECT_EQ(t.app().Custom_Scenario, -1);
     EXPECT_EQ(test::temporaries_beside(t.user_file()), 0u);
 }
 
@@ -83,9 +83,9 @@ TEST(ScenarioFile, SaveAppendsANewScenarioAndReplacesAnEditedOne) {
         test::LayoutScene t;
         ASSERT_TRUE(t.services().storage.write_text(t.user_file(), game::to_json_text(lettered("ABC"))));
         t.add_name_field("N");
-        t.app->Custom_Scenario = c.custom_scenario;
-        t.game_manager().Save_Scenarios();
-        GamesConfig after = t.game_manager().Read_Scenarios();
+        t.app().Custom_Scenario = c.custom_scenario;
+        t.gm().Save_Scenarios();
+        GamesConfig after = t.gm().Read_Scenarios();
         EXPECT_EQ(names_of(after), c.names_after);
         EXPECT_EQ(logged_at(t, engine::LogLevel::warning), c.warns);
         // The untouched entries keep their planets.
@@ -99,10 +99,10 @@ TEST(ScenarioFile, SaveAppendsANewScenarioAndReplacesAnEditedOne) {
 TEST(ScenarioFile, EmptyFieldSavesAnEmptyPlanetListAndASecondSaveAppendsAgain) {
     test::LayoutScene t;
     t.add_name_field("");
-    t.game_manager().Save_Scenarios();
+    t.gm().Save_Scenarios();
     EXPECT_EQ(read_file(t.user_file()), R"({"gamesConfig":[{"name":"","difficulty":0.0,"planets":[]}]})");
-    t.game_manager().Save_Scenarios();
-    EXPECT_EQ(t.game_manager().Read_Scenarios().gamesConfig.size(), 2u);
+    t.gm().Save_Scenarios();
+    EXPECT_EQ(t.gm().Read_Scenarios().gamesConfig.size(), 2u);
 }
 
 TEST(ScenarioFile, RemoveAndCopyReduceTheScrollPositionFirst) {
@@ -128,10 +128,10 @@ TEST(ScenarioFile, RemoveAndCopyReduceTheScrollPositionFirst) {
         SCOPED_TRACE(c.what);
         test::LayoutScene t;
         ASSERT_TRUE(t.services().storage.write_text(t.user_file(), game::to_json_text(lettered(c.names))));
-        t.game_manager().First_Custom_Scenario = c.first;
-        c.copy ? t.game_manager().Copy_Scenario(c.numero) : t.game_manager().Remove_Scenario(c.numero);
-        EXPECT_EQ(t.game_manager().First_Custom_Scenario, c.first_after);
-        GamesConfig after = t.game_manager().Read_Scenarios();
+        t.gm().First_Custom_Scenario = c.first;
+        c.copy ? t.gm().Copy_Scenario(c.numero) : t.gm().Remove_Scenario(c.numero);
+        EXPECT_EQ(t.gm().First_Custom_Scenario, c.first_after);
+        GamesConfig after = t.gm().Read_Scenarios();
         EXPECT_EQ(names_of(after), c.names_after);
         // Every entry is still the scenario of its name, planets and all: a copy is identical.
         const GamesConfig before = lettered(c.names);
@@ -145,17 +145,17 @@ TEST(ScenarioFile, RemoveAndCopyReduceTheScrollPositionFirst) {
 TEST(ScenarioFile, RemovingTheLastScenarioLeavesAnEmptyList) {
     test::LayoutScene t;
     ASSERT_TRUE(t.services().storage.write_text(t.user_file(), game::to_json_text(lettered("A"))));
-    t.game_manager().Remove_Scenario(0);
+    t.gm().Remove_Scenario(0);
     EXPECT_EQ(read_file(t.user_file()), R"({"gamesConfig":[]})");
 }
 
 TEST(ScenarioFile, RemoveAndCopyOnAnEmptyListDoNothing) {
     test::LayoutScene t;
-    t.game_manager().First_Custom_Scenario = 3;
-    t.game_manager().Remove_Scenario(0);
-    t.game_manager().Copy_Scenario(1);
+    t.gm().First_Custom_Scenario = 3;
+    t.gm().Remove_Scenario(0);
+    t.gm().Copy_Scenario(1);
     EXPECT_FALSE(std::filesystem::exists(t.user_file()));
-    EXPECT_EQ(t.game_manager().First_Custom_Scenario, 3);
+    EXPECT_EQ(t.gm().First_Custom_Scenario, 3);
     EXPECT_TRUE(logged_at(t, engine::LogLevel::warning));
 }
 
@@ -166,20 +166,20 @@ TEST(ScenarioFile, AnUnreadableFileIsKeptAsideBeforeTheNextSave) {
         test::LayoutScene t;
         ASSERT_TRUE(t.services().storage.write_text(t.user_file(), text));
 
-        EXPECT_TRUE(t.game_manager().Read_Scenarios().gamesConfig.empty());
+        EXPECT_TRUE(t.gm().Read_Scenarios().gamesConfig.empty());
         EXPECT_TRUE(logged_at(t, engine::LogLevel::error));
-        t.game_manager().Remove_Scenario(0);  // an empty list: nothing to do, nothing written
+        t.gm().Remove_Scenario(0);  // an empty list: nothing to do, nothing written
         EXPECT_EQ(read_file(t.user_file()), text) << "reading leaves the file alone";
 
         t.add_name_field("New");
-        t.game_manager().Save_Scenarios();
+        t.gm().Save_Scenarios();
         EXPECT_EQ(read_file(t.user_file() + ".corrupt-1"), text);
-        EXPECT_EQ(names_of(t.game_manager().Read_Scenarios()), "New");
+        EXPECT_EQ(names_of(t.gm().Read_Scenarios()), "New");
 
         // The new file is sound: the next save neither keeps it aside nor loses anything.
-        t.game_manager().Save_Scenarios();
+        t.gm().Save_Scenarios();
         EXPECT_FALSE(std::filesystem::exists(t.user_file() + ".corrupt-2"));
-        EXPECT_EQ(names_of(t.game_manager().Read_Scenarios()), "NewNew");
+        EXPECT_EQ(names_of(t.gm().Read_Scenarios()), "NewNew");
     }
 }
 
@@ -191,7 +191,7 @@ TEST(ScenarioFile, SnapshotFollowsTheTagSearchWithCurrentNamesPositionsAndScales
     zed.set_position(vec3(5.0f, 7.0f, 6.0f));  // moved and lifted: the height is not recorded
     zed.set_local_scale(vec3(0.25f, 0.5f, 0.75f));
     zed.set_name("Z2");
-    std::vector<PlanetConfig> snapshot = t.game_manager().Generate_Planets_Config_For_Scene();
+    std::vector<PlanetConfig> snapshot = t.gm().Generate_Planets_Config_For_Scene();
     ASSERT_EQ(snapshot.size(), 2u);
     EXPECT_EQ(snapshot[0].name, "Z2");
     EXPECT_EQ(snapshot[0].x, 5.0f);

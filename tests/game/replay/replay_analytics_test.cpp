@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/menus/menu_game.hpp"
+#include "support/game.hpp"
 #include "game/replay/battle_tape.hpp"
 
 namespace {
@@ -18,8 +18,8 @@ std::string names(const std::vector<game::AnalyticsEvent>& events, std::size_t f
 }
 
 TEST(ReplayAnalytics, WatchingARoundAgainReportsNothing) {
-    test::MenuGame game;
-    game.start();
+    test::Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Missions");
     game.click("Canvas/Missions_Menu/Ventana/Grid/Mission 1");
     ASSERT_EQ(game.scene().active_name(), "Level - Generic");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/widgets/widgets.hpp"
-#include "game/menus/menu_game.hpp"
+#include "support/game.hpp"
 #include "support/file_text.hpp"
 
 namespace {
@@ -22,11 +22,11 @@ TEST(ReplayList, RowsCountTheShotsOfEachReplay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        test::MenuGame game(c.language);
+        test::Game game{test::menu_setup(c.language)};
         std::filesystem::create_directory(game.data.file("Replays"));
         for (const char* name : {"mission.replay", "training5_dark.replay"})
             game.data.write("Replays/" + std::string(name), test::file_text(std::string(GD_REPLAY_DATA) + "/" + name));
-        game.start();
+        game.open_main_menu();
         game.click("Canvas/Main/Buttons/Replays");
         game.step();
         std::set<std::string> shown;

@@ -15,6 +15,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/options.hpp"
 #include "engine/storage/builtin_resources.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/replay/replay_record.hpp"
 #include "game/replay/replay_verify.hpp"
 #include "support/file_text.hpp"
@@ -34,14 +35,16 @@ struct Outcome {
 
 void prepare(engine::Engine& engine) {
     engine.services().resources = engine::builtin_resources();
-    content::register_scenes(engine.services().scenes);
+    content::register_game(engine.services());
 }
 
 Outcome verify(const std::string& file) {
     engine::Engine engine;
     prepare(engine);
     engine::Options options;
-    options.verify_replay = file;
+    game::LaunchMode mode;
+    mode.verify_replay = file;
+    game::write_launch_mode(options.launch.game_options, mode);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     Outcome run;
@@ -53,11 +56,11 @@ Outcome verify(const std::string& file) {
 
 /// The real game headless with these options, as the command line would give them.
 int play(const std::vector<std::string>& arguments) {
-    engine::Result<engine::Options> options = engine::parse_options(arguments);
-    EXPECT_TRUE(options) << (options ? "" : options.error());
-    if (!options) return -1;
     engine::Engine engine;
     prepare(engine);
+    engine::Result<engine::Options> options = engine::parse_options(arguments, engine.services().option_registry);
+    EXPECT_TRUE(options) << (options ? "" : options.error());
+    if (!options) return -1;
     return engine::run_headless(engine, *options, content::first_scene);
 }
 

@@ -3,26 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "game/solver/field_check.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::BattleGame;
+using test::Game;
 
 constexpr const char* check_button = "GUI Objects/Check";
 constexpr const char* result_text = "GUI Objects/Check_Result";
 
-void open_creator(BattleGame& game, const std::vector<engine::vec3>& planets) {
-    game.save_scenarios({planets});
-    game.open({.level = -3, .custom_scenario = 0, .scene = "Level - Creator"});
+void open_creator(Game& game, const std::vector<engine::vec3>& planets) {
+    game.save_layouts({planets});
+    game.open_battle({.level = -3, .custom_scenario = 0, .scene = "Level - Creator"});
 }
 
-game::FieldCheck& field_check(BattleGame& game) {
+game::FieldCheck& field_check(Game& game) {
     return game.scene().find_by_name("Field_Check")->get<game::FieldCheck>();
 }
 
 TEST(FieldCheck, ShowsTheWinningShareAndAGhostOfOneWinningFlight) {
-    BattleGame game;
+    Game game;
     open_creator(game, {{0.0f, 44.0f, 0.1f}});
     EXPECT_EQ(game.text_at(result_text), "");
     game.script(std::string("1 click ") + check_button);
@@ -40,7 +40,7 @@ TEST(FieldCheck, ShowsTheWinningShareAndAGhostOfOneWinningFlight) {
 }
 
 TEST(FieldCheck, WarnsWhenNothingWins) {
-    BattleGame game;
+    Game game;
     // A planet over the computer's ship: every shot that gets there meets the planet first.
     open_creator(game, {{35.0f, 21.0f, 0.5f}});
     game.script(std::string("1 click ") + check_button);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/solver/shot_solver.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
@@ -26,8 +26,8 @@ AimGrid small_grid() {
 game::GameConfig open_field() { return {"Open", 0.0f, {{"Planet - 0", 0.0f, 44.0f, 0.1f}}}; }
 
 TEST(ShotSolver, TheAnswerDoesNotDependOnHowManyWorkersShareTheAims) {
-    test::BattleGame game;
-    game.open({.level = 1});
+    test::Game game;
+    game.open_battle({.level = 1});
     const game::AppManager* own_manager = game::AppManager::instance;
     const std::size_t own_objects = game.scene().objects().size();
     const SolveReport alone = game::solver::solve(game.services().scenes, game.services().resources, open_field(),

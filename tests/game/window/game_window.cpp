@@ -32,7 +32,7 @@ double contrast_ratio(double a, double b) { return (std::max(a, b) + 0.05) / (st
 
 GameWindow::GameWindow() {
     m_engine.services().resources = engine::builtin_resources();
-    content::register_scenes(m_engine.services().scenes);
+    content::register_game(m_engine.services());
     std::filesystem::create_directories(m_folder.file("data"));
 }
 
@@ -43,7 +43,7 @@ bool GameWindow::run(int width, int height, std::vector<std::string> arguments, 
     arguments.insert(arguments.end(), {"--data-dir", m_folder.file("data"), "--screen",
                                        std::to_string(width) + "x" + std::to_string(height), "--screenshot", shot,
                                        "--no-analytics", "--script", m_folder.write("input.script", script)});
-    engine::Result<engine::Options> options = engine::parse_options(arguments);
+    engine::Result<engine::Options> options = engine::parse_options(arguments, m_engine.services().option_registry);
     if (!options) return false;
     if (backend::sdl::run_window(m_engine, *options, content::first_scene) != 0) return false;
     int channels = 0;

@@ -1,4 +1,4 @@
-# cmake -DGAME=<gravity-duel> -DSCRIPTS=<folder of .script files> -DWORK=<scratch folder> -P menu_scripts.cmake
+# cmake -DGAME=<gravity-duel> -DSCRIPTS=<folder of .script files> -DWORK=<scratch folder> -P menu_scene_scripts.cmake
 # Runs the built game headless on each menu script and checks where the clicks led: the scene,
 # the application manager's fields in the dump, and the saved scenarios.
 file(REMOVE_RECURSE "${WORK}")

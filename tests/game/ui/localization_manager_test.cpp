@@ -4,14 +4,14 @@
 
 #include "engine/render/text_mesh.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "game/app/game_world.hpp"
 #include "game/ui/localization_manager.hpp"
 #include "game/ui/localized_text.hpp"
+#include "support/game.hpp"
 
 namespace {
 
 using game::LocalizationManager;
-using test::GameWorld;
+using test::Game;
 
 std::string localized(const std::string& key) { return LocalizationManager::instance->GetLocalizedValue(key); }
 
@@ -25,9 +25,9 @@ TEST(Localization, DeviceLanguagePicksTheTable) {
                           {"ca", "Victory"},  {"pt", "Victory"},     {"", "Victory"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        GameWorld w;
+        Game w{test::startup_setup()};
         w.device().language = c.language;
-        w.start();
+        w.open_startup();
         ASSERT_NE(LocalizationManager::instance, nullptr);
         EXPECT_TRUE(LocalizationManager::instance->GetIsReady());
         EXPECT_EQ(localized("Victory"), c.victory);
@@ -35,8 +35,8 @@ TEST(Localization, DeviceLanguagePicksTheTable) {
 }
 
 TEST(Localization, KeysCompareExactly) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     EXPECT_EQ(localized("Main_menu"), "Main menu");
     EXPECT_EQ(localized("main_menu"), "Localized text not found");
     EXPECT_EQ(localized("Main_Menu"), "Localized text not found");
@@ -53,9 +53,9 @@ const engine::EmbeddedResource fixture_resources[] = {
 };
 
 TEST(Localization, EmptyTextIsATextAndRepeatedKeysKeepTheFirst) {
-    GameWorld w;
-    w.start();
-    w.t.services().resources = engine::Resources(fixture_resources);
+    Game w{test::startup_setup()};
+    w.open_startup();
+    w.services().resources = engine::Resources(fixture_resources);
     LocalizationManager::instance->LoadLocalizedText("Fixture");
     EXPECT_EQ(localized("Empty"), "");
     EXPECT_EQ(localized("Twice"), "first");
@@ -64,9 +64,9 @@ TEST(Localization, EmptyTextIsATextAndRepeatedKeysKeepTheFirst) {
 }
 
 TEST(Localization, BrokenOrMissingTableLeavesTheCurrentOneAndSaysSo) {
-    GameWorld w;
-    w.start();
-    w.t.services().resources = engine::Resources(fixture_resources);
+    Game w{test::startup_setup()};
+    w.open_startup();
+    w.services().resources = engine::Resources(fixture_resources);
     for (const char* name : {"Broken", "Localization_FR"}) {
         LocalizationManager::instance->LoadLocalizedText(name);
         EXPECT_EQ(localized("Victory"), "Victory");
@@ -76,9 +76,9 @@ TEST(Localization, BrokenOrMissingTableLeavesTheCurrentOneAndSaysSo) {
 
 // Without any loadable table the start-up must still go on: every text shows the missing-key text.
 TEST(Localization, NoLoadableTableStillBecomesReady) {
-    GameWorld w;
-    w.t.services().resources = engine::Resources(fixture_resources);
-    w.start();
+    Game w{test::startup_setup()};
+    w.services().resources = engine::Resources(fixture_resources);
+    w.open_startup();
     EXPECT_TRUE(LocalizationManager::instance->GetIsReady());
     EXPECT_EQ(localized("Victory"), "Localized text not found");
     ASSERT_TRUE(w.analytics->complete());
@@ -86,32 +86,32 @@ TEST(Localization, NoLoadableTableStillBecomesReady) {
 }
 
 TEST(Localization, SecondManagerRemovesItselfAndTheFirstTableStays) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     LocalizationManager* first = LocalizationManager::instance;
     w.device().language = "es";
-    w.t.scene().create("Other texts").add<LocalizationManager>();
-    w.t.step();
+    w.scene().create("Other texts").add<LocalizationManager>();
+    w.step();
     EXPECT_EQ(LocalizationManager::instance, first);
-    EXPECT_EQ(w.t.scene().find_by_name("Other texts"), nullptr);
+    EXPECT_EQ(w.scene().find_by_name("Other texts"), nullptr);
     EXPECT_EQ(localized("Victory"), "Victory");
 }
 
 TEST(Localization, LocalizedTextFillsTheUiTextElseTheTextMesh) {
-    GameWorld w;
+    Game w{test::startup_setup()};
     w.device().language = "es";
-    w.start();
-    engine::SceneObject& both = w.t.scene().create("Both");
+    w.open_startup();
+    engine::SceneObject& both = w.scene().create("Both");
     both.add<engine::Text>().text = "ui";
     both.add<engine::TextMesh>().text = "mesh";
     both.add<game::LocalizedText>("Pause");
-    engine::SceneObject& mesh_only = w.t.scene().create("Mesh only");
+    engine::SceneObject& mesh_only = w.scene().create("Mesh only");
     mesh_only.add<engine::TextMesh>();
     mesh_only.add<game::LocalizedText>("Defeat");
-    engine::SceneObject& missing = w.t.scene().create("Missing");
+    engine::SceneObject& missing = w.scene().create("Missing");
     missing.add<engine::Text>();
     missing.add<game::LocalizedText>("Nope");
-    w.t.step();
+    w.step();
     EXPECT_EQ(both.get<engine::Text>().text, "Pausa");
     EXPECT_EQ(both.get<engine::TextMesh>().text, "mesh");
     EXPECT_EQ(mesh_only.get<engine::TextMesh>().text, "Derrota");

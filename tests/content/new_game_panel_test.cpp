@@ -3,23 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/widgets.hpp"
-#include "game/menus/menu_game.hpp"
 #include "game/ui/selector.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::MenuGame;
+using test::Game;
 
 const std::string training = "Canvas/Training_Menu/Ventana/";
 
-game::Selector& selector_at(MenuGame& game, const std::string& path) {
+game::Selector& selector_at(Game& game, const std::string& path) {
     return game.scene().find_path(path)->get<game::Selector>();
 }
 
 TEST(NewGame, TrainingAtLevelThreeInTheDarkOnASavedScenarioFromClicks) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     game.save_scenarios({"Twin moons", "Crossfire"}, 2);
-    game.start();
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Training");
     for (int i = 0; i < 3; ++i) game.click(training + "Difficulty_Selector/R_Button");
     EXPECT_EQ(game.text_at(training + "Difficulty_Selector/Text"), "3");
@@ -58,8 +58,8 @@ TEST(NewGame, TheDifficultySaysWhatEachLevelDoes) {
           "Defiende: responde a tus disparos + Dispara al azar", "Defiende: responde a tus disparos + Apunta: corrige cada disparo"}},
     };
     for (const Case& c : cases) {
-        MenuGame game(c.language);
-        game.start();
+        Game game{test::menu_setup(c.language)};
+        game.open_main_menu();
         game.click("Canvas/Main/Buttons/Training");
         for (std::size_t level = 0; level < c.words.size(); ++level) {
             EXPECT_EQ(game.text_at(training + "Difficulty_Selector/Description"), c.words[level]) << c.language << " " << level;
@@ -69,8 +69,8 @@ TEST(NewGame, TheDifficultySaysWhatEachLevelDoes) {
 }
 
 TEST(NewGame, CustomWithNothingSavedHidesTheListAndPlaysARandomLayout) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Training");
     game.click(training + "Game_Selector/R_Button");
     EXPECT_TRUE(game.shown(training + "Scenario_Selector"));
@@ -83,8 +83,8 @@ TEST(NewGame, CustomWithNothingSavedHidesTheListAndPlaysARandomLayout) {
 }
 
 TEST(Selector, StepsWrapAroundBothEnds) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Training");
     game::Selector& s = selector_at(game, training + "Illumination_Selector");
     s.Opcions = {"Lit", "Dark", "Random"};
@@ -100,9 +100,9 @@ TEST(Selector, StepsWrapAroundBothEnds) {
 }
 
 TEST(Selector, CustomHidesDeactivateOrShowsActivateAndBackAgain) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     game.save_scenarios({"Only"});
-    game.start();
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Training");
     game::Selector& s = selector_at(game, training + "Game_Selector");
     engine::SceneObject* list = game.scene().find_path(training + "Scenario_Selector");
@@ -123,9 +123,9 @@ TEST(Selector, CustomHidesDeactivateOrShowsActivateAndBackAgain) {
 }
 
 TEST(NewGame, TheLastOnToggleNamesTheScenarioRelativeToTheScrollPosition) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     game.save_scenarios({"S0", "S1", "S2", "S3", "S4"});
-    game.start();
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Training");
     game.click(training + "Game_Selector/R_Button");
     game.gm().First_Custom_Scenario = 4;
@@ -135,8 +135,8 @@ TEST(NewGame, TheLastOnToggleNamesTheScenarioRelativeToTheScrollPosition) {
 }
 
 TEST(NewGame, SetDifficultyTable) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     struct Case {
         std::int32_t difficulty, ai_level;
         bool fog;
@@ -154,7 +154,7 @@ TEST(NewGame, SetDifficultyTable) {
 }
 
 // A training round in the battle scene up to the point where the new-game panel reopens.
-void reopen_after_round(MenuGame& game, std::int32_t mode) {
+void reopen_after_round(Game& game, std::int32_t mode) {
     ASSERT_TRUE(game.scene().load_now("Level - Generic"));
     game.step();
     game.app().Actual_Level = mode;
@@ -163,9 +163,9 @@ void reopen_after_round(MenuGame& game, std::int32_t mode) {
 }
 
 TEST(NewGame, AfterATrainingRoundThePanelShowsTheChoicesJustPlayed) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     game.save_scenarios({"A", "B", "C"});
-    game.start();
+    game.open_main_menu();
     game::AppManager& app = game.app();
     app.Actual_Level = -1;
     app.AI_Level = 4;
@@ -200,8 +200,8 @@ TEST(NewGame, AfterATrainingRoundThePanelShowsTheChoicesJustPlayed) {
 }
 
 TEST(NewGame, AfterATwoPlayerRoundTheDifficultyIsCoveredAndNotRead) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game::AppManager& app = game.app();
     app.AI_Level = 1;
     app.Custom_Scenario = -1;

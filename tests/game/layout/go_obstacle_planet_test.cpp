@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "layout_scene.hpp"
+#include "support/layout_scene.hpp"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(PlanetObstacle, StartStepTagsThePlanetAndFixesItsPull) {
     EXPECT_FLOAT_EQ(planet.Gravity, 3.14159f * 0.01f);
     const float half = 0.2f * 0.5f;
     EXPECT_EQ(planet.Gravity, half * half * 3.14159f) << "the stored constant, not full-precision pi";
-    EXPECT_EQ(planet.App_Manager.get(), t.app.get());
+    EXPECT_EQ(planet.App_Manager.get(), &t.app());
 
     // Resizing in the editor leaves the live planet's pull alone.
     SceneObject& held = t.add_planet("Held", centre, 0.2f);

@@ -5,11 +5,11 @@
 #include "engine/widgets/widgets.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
-#include "game/menus/menu_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::MenuGame;
+using test::Game;
 
 const std::string main_buttons = "Canvas/Main/Buttons/";
 
@@ -28,8 +28,8 @@ class MenuRoutes : public testing::TestWithParam<Route> {};
 
 TEST_P(MenuRoutes, ClicksReachTheModeWithItsFieldsAndReportEachButton) {
     const Route& r = GetParam();
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     for (const std::string& path : r.clicks) game.click(path);
     game.step();
     EXPECT_EQ(game.scene().active_name(), r.scene);
@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Route>& route) { return std::string(route.param.name); });
 
 TEST(MainMenu, ShowsTitleEveryModeAndTheChosenShip) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     EXPECT_EQ(game.text_at("Canvas/Main/Title"), "Gravity Duel");
     for (const char* button : {"Missions", "Training", "Two_Players", "Tutorial", "Creator"})
         EXPECT_TRUE(game.shown(main_buttons + button)) << button;
@@ -75,8 +75,8 @@ TEST(MainMenu, ShowsTitleEveryModeAndTheChosenShip) {
 }
 
 TEST(MainMenu, SpanishDeviceGetsSpanishMenusAndADarkBattleStillReadsAsDark) {
-    MenuGame game("es");
-    game.start();
+    Game game{test::menu_setup("es")};
+    game.open_main_menu();
     EXPECT_EQ(game.text_at(main_buttons + "Training/Background/Label"), "Entrenamiento");
     game.click(main_buttons + "Training");
     game.click("Canvas/Training_Menu/Ventana/Illumination_Selector/R_Button");
@@ -87,8 +87,8 @@ TEST(MainMenu, SpanishDeviceGetsSpanishMenusAndADarkBattleStillReadsAsDark) {
 }
 
 TEST(MainMenu, PrivacyPolicyOpensTheBrowserAndQuitEndsTheApplication) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click("Canvas/Main/Privacy_Policy");
     ASSERT_EQ(game.device().opened_urls.size(), 1u);
     EXPECT_EQ(game.device().opened_urls[0], game.app().Privacy_Policy_URL);
@@ -99,8 +99,8 @@ TEST(MainMenu, PrivacyPolicyOpensTheBrowserAndQuitEndsTheApplication) {
 }
 
 TEST(MainMenu, PanelsOpenOverTheMainScreenAndBackReturnsToIt) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     struct Panel {
         const char* button;
         const char* panel;
@@ -119,8 +119,8 @@ TEST(MainMenu, PanelsOpenOverTheMainScreenAndBackReturnsToIt) {
 }
 
 TEST(MainMenu, TwoPlayerPanelShowsBothShipsWithoutADifficulty) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click(main_buttons + "Two_Players");
     EXPECT_EQ(game.scene().find_path("Canvas/Two_Players_Menu/Ventana/Difficulty_Selector"), nullptr);
     auto models = game.scene().find_all_by_tag("Model_Ship", engine::Search::active);
@@ -133,10 +133,10 @@ TEST(MainMenu, TwoPlayerPanelShowsBothShipsWithoutADifficulty) {
     EXPECT_EQ(game.text_at("Canvas/Two_Players_Menu/Versus/Player_2"), "Player 2");
 }
 
-TEST(Creator, BothShipsStandInertAndTheNameFieldProposesTheNextScenario) {
-    MenuGame game;
+TEST(CreatorScene, BothShipsStandInertAndTheNameFieldProposesTheNextScenario) {
+    Game game{test::menu_setup()};
     game.save_scenarios({"A", "B"});
-    game.start();
+    game.open_main_menu();
     game.click(main_buttons + "Creator");
     game.click("Canvas/Creator_Menu/Ventana/New_Scenario");
     ASSERT_EQ(game.scene().active_name(), "Level - Creator");

@@ -10,30 +10,29 @@
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "support/temp_folder.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/app/app_manager.hpp"
 #include "game/app/game_objects_allocator.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
-#include "support/test_engine.hpp"
+#include "support/game.hpp"
 
 namespace test {
 
-/// A battle-controller scene for the layout and editor tests, driven through real frames: a
-/// temporary data folder, an application manager in a given mode with a small catalogue (the
+/// A game whose scene is a battle-controller bench for the layout and editor tests, driven
+/// through real frames: an empty scene holding an application manager in a given mode with a small catalogue (the
 /// plain planet template and three materials), the battle controller, the camera over the
 /// field at (0, 60, 20) looking down, a pick surface under the field at y = -2 and a recycle
 /// bin. The battle controller is switched off so that its own scene set-up stays out of the
 /// way; the tests call its operations directly.
-class LayoutScene {
+class LayoutScene : public Game {
 public:
     static constexpr float surface_height = -2.0f;
 
-    explicit LayoutScene(std::int32_t mode = -3, std::uint64_t seed = 1) {
-        services().storage.set_data_folder(data.path());
-        services().random.reseed(seed);
+    explicit LayoutScene(std::int32_t mode = -3, std::uint64_t seed = 1) : Game(battle_setup(seed)) {
+        services().scenes.add("Test", [](engine::Scene&) {});
+        scene().load_now("Test");
         engine::Scene& s = scene();
 
         engine::SceneObject& app_object = s.create("App_Manager");
@@ -49,14 +48,11 @@ public:
         game::AppManager& app_manager = app_object.add<game::AppManager>();
         app_manager.Actual_Level = mode;
         app_manager.Custom_Scenario = -1;
-        app = &app_manager;
-        catalogue = &allocator;
 
         game::GameManager& game_manager = s.create("GameManager").add<game::GameManager>();
         game_manager.set_enabled(false);
         game_manager.App_Manager = &app_manager;
         game_manager.Game_Objects_Allocator = &allocator;
-        manager = &game_manager;
 
         engine::SceneObject& camera = s.create("Main Camera");
         camera.set_position(engine::vec3(0.0f, 60.0f, 20.0f));
@@ -84,15 +80,11 @@ public:
 
     std::size_t setup_log_lines = 0;
 
-    engine::Scene& scene() { return engine.scene(); }
-    engine::Services& services() { return engine.services(); }
-    game::GameManager& game_manager() { return *manager; }
-
     /// One frame whose input `feed` scripts (after the previous frame's input is cleared).
     void frame(const std::function<void(engine::Input&)>& feed = {}) {
         services().input.begin_frame();
         if (feed) feed(services().input);
-        engine.engine.step();
+        engine.step();
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) frame();
@@ -113,7 +105,7 @@ public:
     /// A planet from the catalogue's template with exactly this name, centre and scale.
     engine::SceneObject& add_planet(const std::string& name, engine::vec3 position, float scale) {
         engine::SceneObject& planet =
-            scene().instantiate(catalogue->Obstacle_Types.front().Obstacle_Model, position, engine::vec3(0.0f));
+            scene().instantiate(catalogue().Obstacle_Types.front().Obstacle_Model, position, engine::vec3(0.0f));
         planet.set_name(name);
         planet.set_local_scale(engine::vec3(scale));
         return planet;
@@ -141,13 +133,7 @@ public:
 
     const engine::vec3 bin_position{-25.0f, 10.0f, -3.0f};
 
-    // Declared first: the folder outlives the engine that writes into it.
-    TempFolder data;
-    TestEngine engine;
     std::vector<engine::MaterialPtr> materials;
-    engine::Ref<game::AppManager> app;
-    engine::Ref<game::GameObjectsAllocator> catalogue;
-    engine::Ref<game::GameManager> manager;
 };
 
 }  // namespace test

@@ -3,36 +3,38 @@
 #include <chrono>
 #include <thread>
 
-#include "game/app/game_world.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/ui/localization_manager.hpp"
 #include "game/ui/startup_manager.hpp"
+#include "support/file_text.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::GameWorld;
+using test::Game;
 
-game::StartupManager& startup(GameWorld& w) {
-    return w.t.scene().find_by_name("StartupManager")->get<game::StartupManager>();
+game::StartupManager& startup(Game& w) {
+    return w.scene().find_by_name("StartupManager")->get<game::StartupManager>();
 }
 
 // A first run on an empty data folder, with the client that ships with the game: the menu opens
 // once everything is ready, the managers come along, and quitting writes the default profile.
 TEST(Startup, FirstRunOpensTheMenuAndQuitWritesTheDefaultProfile) {
-    GameWorld w(test::Analytics::embedded);
-    w.start();
+    Game w{test::startup_setup(test::Analytics::embedded)};
+    w.open_startup();
     EXPECT_GE(w.run_until_out_of_startup(), 1);
-    EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
-    EXPECT_NE(w.t.scene().find_by_name("Scene:Menu - Main"), nullptr);
-    EXPECT_NE(w.t.scene().find_by_name("App_Manager"), nullptr);
-    EXPECT_NE(w.t.scene().find_by_name("LocalizationManager"), nullptr);
-    EXPECT_EQ(w.t.scene().find_by_name("StartupManager"), nullptr);
+    EXPECT_EQ(w.scene().active_name(), "Menu - Main");
+    EXPECT_NE(w.scene().find_by_name("Scene:Menu - Main"), nullptr);
+    EXPECT_NE(w.scene().find_by_name("App_Manager"), nullptr);
+    EXPECT_NE(w.scene().find_by_name("LocalizationManager"), nullptr);
+    EXPECT_EQ(w.scene().find_by_name("StartupManager"), nullptr);
     EXPECT_TRUE(w.app().Firebase_Ready);
-    w.t.step(3);
-    EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");  // opened once
+    w.step(3);
+    EXPECT_EQ(w.scene().active_name(), "Menu - Main");  // opened once
     w.quit();
-    EXPECT_EQ(test::read_file(w.folder.file("Player_Settings.json")),
+    EXPECT_EQ(test::file_text(w.data.file("Player_Settings.json")),
               R"({"Ship_1_Settings":{"Spaceship_Class":0,"Spaceship_Color":0},"Ship_2_Settings":{"Spaceship_Class":0,"Spaceship_Color":1}})");
-    EXPECT_EQ(test::read_file(w.folder.file("Player_Achivements.json")), R"({"Level_Reached":1,"Maximum_Level_Possible":21})");
+    EXPECT_EQ(test::file_text(w.data.file("Player_Achivements.json")), R"({"Level_Reached":1,"Maximum_Level_Possible":21})");
 }
 
 // Each of the three flags may be the last to turn true; the menu opens in that very frame, and
@@ -41,25 +43,25 @@ TEST(Startup, WaitsFrameByFrameForTheLastFlag) {
     enum class Last { texts, manager, analytics };
     for (Last last : {Last::texts, Last::manager, Last::analytics}) {
         SCOPED_TRACE(static_cast<int>(last));
-        GameWorld w;
-        w.start();
+        Game w{test::startup_setup()};
+        w.open_startup();
         if (last != Last::analytics) w.analytics->complete();
         if (last == Last::texts) game::LocalizationManager::instance->isReady = false;
         if (last == Last::manager) w.app().isReady = false;
         for (int frame = 1; frame <= 4; ++frame) {
-            w.t.step();
-            EXPECT_EQ(w.t.scene().active_name(), "Startup") << "frame " << frame;
+            w.step();
+            EXPECT_EQ(w.scene().active_name(), "Startup") << "frame " << frame;
         }
-        w.folder.write("Player_Settings.json",
+        w.data.write("Player_Settings.json",
                        R"({"Ship_1_Settings":{"Spaceship_Class":2,"Spaceship_Color":4},"Ship_2_Settings":{}})");
-        w.folder.write("Player_Achivements.json", R"({"Level_Reached":7})");
+        w.data.write("Player_Achivements.json", R"({"Level_Reached":7})");
         switch (last) {
             case Last::texts: game::LocalizationManager::instance->isReady = true; break;
             case Last::manager: w.app().isReady = true; break;
             case Last::analytics: w.analytics->complete(); break;
         }
-        w.t.step();
-        EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+        w.step();
+        EXPECT_EQ(w.scene().active_name(), "Menu - Main");
         EXPECT_EQ(w.app().Settings.Ship_1_Settings.Spaceship_Class, 2);
         EXPECT_EQ(w.app().Settings.Ship_2_Settings.Spaceship_Color, 5);
         EXPECT_EQ(w.app().Achivements.Level_Reached, 7);
@@ -69,8 +71,8 @@ TEST(Startup, WaitsFrameByFrameForTheLastFlag) {
 // A client that never becomes ready holds the start-up for about two seconds only; the game
 // then goes on without it and reports nothing.
 TEST(Startup, GivesUpOnAnAnalyticsClientThatNeverBecomesReady) {
-    GameWorld w;
-    w.start();
+    Game w{test::startup_setup()};
+    w.open_startup();
     startup(w).analytics_wait_ms = 0;
     EXPECT_EQ(w.run_until_out_of_startup(), 121);
     EXPECT_TRUE(w.log_has("The analytics client was not ready after 120 frames"));
@@ -79,25 +81,25 @@ TEST(Startup, GivesUpOnAnAnalyticsClientThatNeverBecomesReady) {
 }
 
 TEST(Startup, GoesOnAtOnceWhenTheClientIsReportedUnavailable) {
-    GameWorld w;
-    w.start();
-    w.t.step(2);
+    Game w{test::startup_setup()};
+    w.open_startup();
+    w.step(2);
     w.analytics->complete(platform::dependency_status::unavailable_disabled());
-    w.t.step();
-    EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+    w.step();
+    EXPECT_EQ(w.scene().active_name(), "Menu - Main");
 }
 
 // Switched off by the player: no check, nothing to wait for, and a plain line at info level.
 TEST(Startup, NoAnalyticsOptionChecksNothingAndSaysSoPlainly) {
     for (test::Analytics kind : {test::Analytics::embedded, test::Analytics::fake}) {
-        GameWorld w(kind);
-        w.t.services().launch.no_analytics = true;
-        w.start();
+        Game w{test::startup_setup(kind)};
+        w.services().launch.no_analytics = true;
+        w.open_startup();
         EXPECT_EQ(w.run_until_out_of_startup(), 1);
         EXPECT_FALSE(w.app().Firebase_Ready);
         EXPECT_EQ(w.analytics->checks, 0);
         bool told = false;
-        for (const engine::LogLine& line : w.t.services().log.lines()) {
+        for (const engine::LogLine& line : w.services().log.lines()) {
             EXPECT_NE(line.level, engine::LogLevel::error) << line.text;
             told = told || (line.level == engine::LogLevel::info &&
                             line.text == "Analytics is off for this run (--no-analytics): no events are recorded");
@@ -130,12 +132,12 @@ private:
 };
 
 TEST(Startup, TheFrameItMovesOnDoesNotHangOnTheClientsThread) {
-    GameWorld w;
+    Game w{test::startup_setup()};
     platform::PlatformFactories late;
     late.analytics = [](engine::Services&) { return std::make_shared<LateAnalytics>(); };
     late.sound_pool = [p = w.pool](engine::Services&) { return p; };
     platform::ScopedFactories scoped(std::move(late));
-    w.start();
+    w.open_startup();
     EXPECT_EQ(w.run_until_out_of_startup(), 1);
     EXPECT_TRUE(w.app().Firebase_Ready);
 }
@@ -143,29 +145,31 @@ TEST(Startup, TheFrameItMovesOnDoesNotHangOnTheClientsThread) {
 // The command line may name the scene to open instead of the menu, with the mode it needs.
 TEST(Startup, LaunchSettingsOpenTheirSceneWithTheirMode) {
     {
-        GameWorld w;
-        engine::LaunchSettings& launch = w.t.services().launch;
+        Game w{test::startup_setup()};
+        engine::LaunchSettings& launch = w.services().launch;
         launch.scene = "Level - Generic";
-        launch.level = 3;
-        launch.ai_level = 2;
-        launch.scenario = 1;
-        launch.dark = true;
-        w.start();
+        game::LaunchMode mode;
+        mode.level = 3;
+        mode.ai_level = 2;
+        mode.scenario = 1;
+        mode.dark = true;
+        game::write_launch_mode(launch.game_options, mode);
+        w.open_startup();
         w.analytics->complete();
         EXPECT_EQ(w.run_until_out_of_startup(), 1);
-        EXPECT_EQ(w.t.scene().active_name(), "Level - Generic");
+        EXPECT_EQ(w.scene().active_name(), "Level - Generic");
         EXPECT_EQ(w.app().Actual_Level, 3);
         EXPECT_EQ(w.app().AI_Level, 2);
         EXPECT_EQ(w.app().Custom_Scenario, 1);
         EXPECT_TRUE(w.app().Fog_Of_War);
     }
     {
-        GameWorld w;
-        w.t.services().launch.scene = "Level - Nowhere";
-        w.start();
+        Game w{test::startup_setup()};
+        w.services().launch.scene = "Level - Nowhere";
+        w.open_startup();
         w.analytics->complete();
         EXPECT_EQ(w.run_until_out_of_startup(), 1);
-        EXPECT_EQ(w.t.scene().active_name(), "Menu - Main");
+        EXPECT_EQ(w.scene().active_name(), "Menu - Main");
         EXPECT_TRUE(w.log_has("No scene named \"Level - Nowhere\""));
         EXPECT_EQ(w.app().Actual_Level, 0);
         EXPECT_EQ(w.app().Custom_Scenario, 0);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "content/menu_scene.hpp"
-#include "game/menus/menu_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::MenuGame;
+using test::Game;
 
-void press_escape(MenuGame& game) {
+void press_escape(Game& game) {
     game.script("1 key escape\n");
     game.step(2);
 }
@@ -25,8 +25,8 @@ class EscapeInMenus : public testing::TestWithParam<OpenPanel> {};
 
 TEST_P(EscapeInMenus, ClosesTheOpenPanelThroughItsBackButton) {
     const OpenPanel& p = GetParam();
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click(p.opener);
     ASSERT_TRUE(game.shown(p.panel));
     press_escape(game);
@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OpenPanel>& p) { return std::string(p.param.name); });
 
 TEST(EscapeInCreator, IsBackToTheScenarioList) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Creator");
     game.click("Canvas/Creator_Menu/Ventana/New_Scenario");
     game.step();

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/widgets.hpp"
-#include "game/menus/menu_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::MenuGame;
+using test::Game;
 
 const std::string list = "Canvas/Creator_Menu/Ventana/Scenario_Selector/ScenarioList/";
 
@@ -17,8 +17,8 @@ std::vector<std::string> names(int count) {
     return out;
 }
 
-void open_list(MenuGame& game) {
-    game.start();
+void open_list(Game& game) {
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Creator");
 }
 
@@ -32,7 +32,7 @@ class ScenarioListRows : public testing::TestWithParam<Rows> {};
 
 TEST_P(ScenarioListRows, ShowTheRowsTheListHasAndNameEachSlotsScenario) {
     const Rows& r = GetParam();
-    MenuGame game;
+    Game game{test::menu_setup()};
     game.save_scenarios(names(r.scenarios));
     open_list(game);
     ASSERT_TRUE(game.shown(list));
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Rows{7, {true, true, true}, {"S6", "S0", "S1", "S2", "S3", "S4"}}));
 
 TEST(ScenarioList, EmptyStoreHidesTheListAndShowsTheHint) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     open_list(game);
     EXPECT_FALSE(game.shown(list));
     EXPECT_TRUE(game.shown("Canvas/Creator_Menu/Ventana/Scenario_Selector/Empty_Hint"));
 }
 
 TEST(ScenarioList, ScrollingWrapsAndTheRowsActOnTheScenarioTheyShow) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     game.save_scenarios(names(4));
     open_list(game);
     EXPECT_EQ(game.gm().First_Custom_Scenario, 4);  // 0 on opening, brought up by the list length
@@ -107,7 +107,7 @@ TEST(ScenarioList, ScrollingWrapsAndTheRowsActOnTheScenarioTheyShow) {
 }
 
 TEST(Creator, ThreePlanetsRenamedAndSavedThenCopiedAndRemovedInTheList) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     open_list(game);
     game.click("Canvas/Creator_Menu/Ventana/New_Scenario");
     ASSERT_EQ(game.scene().active_name(), "Level - Creator");
@@ -153,14 +153,14 @@ TEST(Creator, ThreePlanetsRenamedAndSavedThenCopiedAndRemovedInTheList) {
 }
 
 /// The saved scenario "Kept" (two planets) open in the editor.
-void open_kept_in_editor(MenuGame& game) {
+void open_kept_in_editor(Game& game) {
     game.save_scenarios({"Kept"}, 2);
     open_list(game);
     game.click(list + "Scenario_1/Edit");
 }
 
 TEST(Creator, BackWithUnsavedChangesAsksFirstAndYesLeavesThemUnsaved) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     open_kept_in_editor(game);
     game.click("GUI Objects/Add_Planet");
     game.click("GUI Objects/Back");
@@ -185,7 +185,7 @@ TEST(Creator, BackWithUnsavedChangesAsksFirstAndYesLeavesThemUnsaved) {
 }
 
 TEST(Creator, BackWithNothingChangedLeavesAtOnce) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     open_kept_in_editor(game);
     game.click("GUI Objects/Back");
     game.step();
@@ -193,7 +193,7 @@ TEST(Creator, BackWithNothingChangedLeavesAtOnce) {
 }
 
 TEST(Creator, EscapeWhileTypingTheNameOnlyEndsTheTyping) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     open_kept_in_editor(game);
     // A click on the field selects its text: what is typed replaces the name.
     game.click("GUI Objects/Name/InputField");
@@ -215,7 +215,7 @@ TEST(Creator, EscapeWhileTypingTheNameOnlyEndsTheTyping) {
 
 TEST(Creator, ARemovedScenarioCanBePutBackInItsPlaceForFiveSeconds) {
     for (const bool undo : {true, false}) {
-        MenuGame game;
+        Game game{test::menu_setup()};
         game.save_scenarios({"First", "Second", "Third"}, 1);
         open_list(game);
         const engine::Json before = game.saved_scenarios();
@@ -243,7 +243,7 @@ TEST(Creator, ARemovedScenarioCanBePutBackInItsPlaceForFiveSeconds) {
 namespace {
 
 TEST(ScenarioList, ShareCopiesACodeThatImportAddsBackAndADamagedCodeAddsNothing) {
-    MenuGame game;
+    Game game{test::menu_setup()};
     game.save_scenarios(names(2), 3);
     open_list(game);
     game.click(list + "Share_2");

@@ -1,30 +1,153 @@
-// The missions menu's locks and the tutorial's four panels, from the main menu.
+// The ship showcase of the main menu and its colour picker, and the missions menu's locks and
+// records, driven by clicks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/color.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "game/menus/menu_game.hpp"
-#include "game/ui/tutorial.hpp"
+#include "game/app/game_objects_allocator.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::MenuGame;
+using test::Game;
+
+const std::string picker = "Canvas/Main/Color_Picker";
+
+std::vector<game::SpaceshipClass>& classes(Game& game) {
+    return game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>().Spaceship_Classes;
+}
+
+std::pair<int, int> ship(Game& game, int player) {
+    const game::ShipSettings& s = player == 1 ? game.app().Settings.Ship_1_Settings : game.app().Settings.Ship_2_Settings;
+    return {s.Spaceship_Class, s.Spaceship_Color};
+}
+
+TEST(Showcase, ClassStepsWrapForBothPlayersWithTheFirstTwoColours) {
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    auto& list = classes(game);
+    list.push_back(list.front());
+    list.back().Name = "Fourth";
+    ASSERT_EQ(list.size(), 4u);
+    list[2].Spaceships.resize(1);
+
+    game.click("Canvas/Main/Description/Previous_Class");
+    EXPECT_EQ(ship(game, 1), std::make_pair(3, 0));
+    EXPECT_EQ(ship(game, 2), std::make_pair(3, 1));
+    EXPECT_EQ(game.text_at("Description/Model/Description"), "Fourth");  // the buttons redraw too
+    game.click("Canvas/Main/Description/Next_Class");
+    EXPECT_EQ(ship(game, 1), std::make_pair(0, 0));
+    game.gm().Set_Next_Spaceship_Class(2);
+    EXPECT_EQ(ship(game, 1), std::make_pair(2, 0));
+    EXPECT_EQ(ship(game, 2), std::make_pair(2, 0));  // one colour only: both fly it
+    // The redraw replaces the model: one on show, of the chosen class and colour.
+    game.gm().Update_Spaceship_Showcase();
+    game.step();
+    ASSERT_EQ(game.scene().count_with_tag("Model_Ship"), 1u);
+    EXPECT_EQ(game.variant_of(*game.scene().find_by_tag("Model_Ship")), std::make_pair(2, 0));
+}
+
+TEST(Showcase, ColourOfPlayerTwoFollowsPlayerOne) {
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    classes(game)[0].Spaceships.resize(3);
+    game.gm().Set_Spaceship_Color(2);
+    EXPECT_EQ(ship(game, 1), std::make_pair(0, 2));
+    EXPECT_EQ(ship(game, 2), std::make_pair(0, 0));
+}
+
+TEST(Showcase, DescriptionBreaksLinesWhereTheCatalogueSaysSo) {
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    classes(game)[0].Description = "Fast\\nfragile";
+    game.gm().Update_Spaceship_Showcase();
+    EXPECT_EQ(game.text_at("Description/Characteristics/Description"), "Fast\nfragile");
+}
+
+TEST(Picker, OpensWithTheClassColoursLaidOutAndTheSameButtonClosesIt) {
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    auto& colours = classes(game)[0].Spaceships;
+    colours.resize(3);
+    colours[2].Color = "not a colour";
+
+    game.click("Canvas/Main/Color");
+    engine::SceneObject* panel = game.scene().find_path(picker);
+    ASSERT_TRUE(panel->active_self());
+    auto& layout = panel->get<engine::RectLayout>();
+    EXPECT_EQ(layout.size, engine::vec2(127.0f, 147.0f));
+    EXPECT_FLOAT_EQ(layout.anchored_position().x, 105.0f);
+    EXPECT_FLOAT_EQ(layout.anchored_position().y, 316.5f);
+    ASSERT_EQ(panel->children().size(), 3u);
+    const float ys[] = {-31.0f, -76.0f, -121.0f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::SceneObject* b = panel->children()[i];
+        EXPECT_EQ(b->name(), colours[i].Color);
+        auto& l = b->get<engine::RectLayout>();
+        EXPECT_EQ(l.size, engine::vec2(120.0f, 50.0f));
+        EXPECT_EQ(l.anchor_min, engine::vec2(0.5f, 1.0f));
+        EXPECT_FLOAT_EQ(l.anchored_position().y, ys[i]);
+        EXPECT_EQ(b->get<engine::Button>().bound().size(), 3u);  // sound, colour, redraw
+    }
+    EXPECT_EQ(panel->children()[1]->find_child("Background")->get<engine::Image>().color,
+              engine::parse_html_color(colours[1].Color).value());
+    EXPECT_EQ(panel->children()[2]->find_child("Background")->get<engine::Image>().color.a, 0.0f);
+
+    // A pick stores both colours and redraws the model at once.
+    game.click(picker + "/not a colour");
+    EXPECT_EQ(ship(game, 1), std::make_pair(0, 2));
+    EXPECT_EQ(ship(game, 2), std::make_pair(0, 0));
+    EXPECT_EQ(game.variant_of(*game.scene().find_by_tag("Model_Ship", engine::Search::active)), std::make_pair(0, 2));
+    EXPECT_EQ(game.clicks().back(), "Colour");
+
+    const std::vector<engine::SceneObject*> before = panel->children();
+    game.click("Canvas/Main/Color");
+    EXPECT_FALSE(panel->active_self());
+    EXPECT_EQ(panel->children(), before);  // closed, not rebuilt
+}
+
+TEST(Picker, ColoursFromTheEleventhOnOnlySoundAndRedraw) {
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    auto& colours = classes(game)[0].Spaceships;
+    while (colours.size() < 12) colours.push_back(colours[colours.size() % 6]);
+    game.gm().Set_Spaceship_Color(3);
+    engine::SceneObject* panel = game.scene().find_path(picker);
+    game.gm().Update_Picker(*panel);
+    ASSERT_EQ(panel->children().size(), 12u);
+    EXPECT_EQ(panel->children()[9]->get<engine::Button>().bound().size(), 3u);
+    EXPECT_EQ(panel->children()[10]->get<engine::Button>().bound().size(), 2u);
+    EXPECT_EQ(panel->children()[11]->get<engine::Button>().bound().size(), 2u);
+    panel->children()[10]->get<engine::Button>().click();
+    EXPECT_EQ(ship(game, 1).second, 3);  // no colour handler: the choice stays
+}
+
+TEST(Picker, ChangingClassClosesThePickerOfTheOldClass) {
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    game.click("Canvas/Main/Color");
+    ASSERT_TRUE(game.shown(picker));
+    game.click("Canvas/Main/Description/Next_Class");
+    EXPECT_FALSE(game.shown(picker));
+    EXPECT_EQ(game.text_at("Description/Model/Description"), classes(game)[1].Name);
+}
 
 const std::string grid = "Canvas/Missions_Menu/Ventana/Grid/";
 
 std::string mission(int n) { return grid + "Mission " + std::to_string(n); }
 
-bool locked(MenuGame& game, int n) {
+bool locked(Game& game, int n) {
     engine::SceneObject* button = game.scene().find_path(mission(n));
     return !button->get<engine::Button>().interactable && button->find_child("Locker") != nullptr;
 }
 
 TEST(MissionsMenu, FirstRunLabelsAllAndLocksAllButTheFirst) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     ASSERT_EQ(game.app().Achivements.Level_Reached, 1);
     game.click("Canvas/Main/Buttons/Missions");
     for (int n = 1; n <= 21; ++n) {
@@ -51,9 +174,9 @@ TEST(MissionsMenu, FirstRunLabelsAllAndLocksAllButTheFirst) {
 }
 
 TEST(MissionsMenu, EveryMissionWonLocksNothingAndLabelsAreLocalized) {
-    MenuGame game("es");
+    Game game{test::menu_setup("es")};
     game.data.write("Player_Achivements.json", R"({"Level_Reached":22,"Maximum_Level_Possible":21})");
-    game.start();
+    game.open_main_menu();
     game.click("Canvas/Main/Buttons/Missions");
     for (int n = 1; n <= 21; ++n) EXPECT_FALSE(locked(game, n)) << n;
     EXPECT_EQ(game.text_at(mission(21) + "/Background/Label"), "Misión 21");
@@ -70,9 +193,9 @@ TEST(MissionsMenu, StoredProgressOutsideTheMissionsStillOpensMissionOne) {
     };
     for (const char* text : stored) {
         SCOPED_TRACE(text);
-        MenuGame game;
+        Game game{test::menu_setup()};
         game.data.write("Player_Achivements.json", text);
-        game.start();
+        game.open_main_menu();
         EXPECT_EQ(game.app().Achivements.Level_Reached, 1);
         game.click("Canvas/Main/Buttons/Missions");
         EXPECT_FALSE(locked(game, 1));
@@ -82,76 +205,10 @@ TEST(MissionsMenu, StoredProgressOutsideTheMissionsStillOpensMissionOne) {
     }
 }
 
-class TutorialSteps : public testing::Test {
-protected:
-    void SetUp() override {
-        game.start();
-        game.click("Canvas/Main/Buttons/Tutorial");
-        ASSERT_EQ(game.scene().active_name(), "Tutorial");
-        game.step();
-    }
-    game::Tutorial& tutorial() { return game.scene().find_by_name("Tutorial")->get<game::Tutorial>(); }
-    std::vector<bool> panels() {
-        std::vector<bool> out;
-        for (int i = 1; i <= 4; ++i) out.push_back(game.shown("Tutorial_Canvas/Step_" + std::to_string(i)));
-        return out;
-    }
-    void tap() {
-        game.script("1 down 640 400\n2 up 640 400\n");
-        game.step(2);
-    }
-    MenuGame game;
-};
-
-TEST_F(TutorialSteps, FirstPanelHoldsTheBattleAndEachReleaseMovesOnUpToTheFourth) {
-    EXPECT_EQ(game.app().Actual_Level, 1);
-    EXPECT_EQ(game.app().AI_Level, 0);
-    EXPECT_TRUE(game.gm().Paused);
-    EXPECT_EQ(game.services().clock.time_scale(), 0.0f);
-    EXPECT_EQ(panels(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(game.text_at("Tutorial_Canvas/Step_1/Title"), "Aim");
-
-    // Holding the pointer does not move on; only its release does.
-    game.script("1 down 640 400\n");
-    game.step(5);
-    EXPECT_EQ(tutorial().actual_step(), 0);
-    game.script("1 up 640 400\n");
-    game.step();
-    EXPECT_EQ(tutorial().actual_step(), 1);
-    EXPECT_FALSE(game.gm().Paused);
-    EXPECT_EQ(game.services().clock.time_scale(), 1.0f);
-    EXPECT_EQ(panels(), (std::vector<bool>{false, true, false, false}));
-
-    tap();
-    tap();
-    EXPECT_EQ(panels(), (std::vector<bool>{false, false, false, true}));
-    tap();
-    tap();
-    EXPECT_EQ(tutorial().actual_step(), 3);
-    EXPECT_EQ(panels(), (std::vector<bool>{false, false, false, true}));
-}
-
-TEST_F(TutorialSteps, EachPanelShowsItsTextsFromTheTextTable) {
-    const char* titles[] = {"Aim", "Strength", "Fire", "Win"};
-    for (int i = 1; i <= 4; ++i) {
-        if (i > 1) tap();
-        game.step();  // a panel fills in its texts in its first frame on show
-        const std::string panel = "Tutorial_Canvas/Step_" + std::to_string(i);
-        EXPECT_EQ(game.text_at(panel + "/Title"), titles[i - 1]);
-        EXPECT_EQ(game.text_at(panel + "/Counter"), std::to_string(i) + " / 4");
-    }
-    EXPECT_EQ(game.text_at("Tutorial_Canvas/Step_4/Text"),
-              "Hit the enemy ship to win the mission.\nThe fewer shots you need, the better.");
-}
-
-}  // namespace
-
-namespace {
-
 const std::string panel = "End_Game_Menu/Ventana/";
 
 /// A row of stars as it reads: "*" a filled star, "o" an empty one, "" while the row is hidden.
-std::string stars(MenuGame& game, const std::string& row) {
+std::string stars(Game& game, const std::string& row) {
     if (!game.shown(row)) return "";
     std::string out;
     for (int k = 1; k <= 3; ++k) {
@@ -181,9 +238,9 @@ TEST(MissionsMenu, ShowsTheFewestShotsOfEachMissionWon) {
         {"{not json", {"", "", ""}, {"", "", ""}, true},
     };
     for (const Case& c : cases) {
-        MenuGame game;
+        Game game{test::menu_setup()};
         game.data.write("Player_Records.json", c.file);
-        game.start();
+        game.open_main_menu();
         game.app().Achivements.Level_Reached = 4;
         game.click("Canvas/Main/Buttons/Missions");
         for (int n = 1; n <= 3; ++n) {
@@ -200,7 +257,7 @@ constexpr int reload_frames = 150;
 
 /// From the missions menu, plays mission 1 with the given drags (script lines), each after the
 /// ship has reloaded, until the end-of-match panel shows.
-void play_mission_1(MenuGame& game, const std::vector<std::string>& drags) {
+void play_mission_1(Game& game, const std::vector<std::string>& drags) {
     game.click("Canvas/Main/Buttons/Missions");
     game.click(mission(1));
     ASSERT_EQ(game.scene().active_name(), "Level - Generic");
@@ -225,8 +282,8 @@ TEST(MissionStars, OneShotEarnsThreeStarsThatALaterWorseWinKeeps) {
         const char* shots;
     } rounds[] = {{{hit}, "Shots: 1"}, {{miss, hit}, "Shots: 2"}};
 
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.shots);
         play_mission_1(game, round.drags);

@@ -7,11 +7,11 @@
 
 #include "engine/core/color.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "game/menus/menu_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::MenuGame;
+using test::Game;
 
 std::string path_of(const engine::SceneObject& o) {
     return o.parent() != nullptr ? path_of(*o.parent()) + "/" + o.name() : o.name();
@@ -37,8 +37,8 @@ std::vector<std::string> faint_labels(engine::Scene& scene) {
 }
 
 TEST(ButtonTextContrast, EveryLabelReadsOnItsFaceInTheMenusAndTheCreator) {
-    MenuGame game;
-    game.start();
+    Game game{test::menu_setup()};
+    game.open_main_menu();
     EXPECT_EQ(faint_labels(game.scene()), std::vector<std::string>{}) << "main menu and its panels";
     game.click("Canvas/Main/Buttons/Creator");
     game.click("Canvas/Creator_Menu/Ventana/New_Scenario");

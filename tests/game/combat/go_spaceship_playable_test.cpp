@@ -7,19 +7,19 @@
 #include "engine/render/text_mesh.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::BattleGame;
+using test::Game;
 
 std::string point(float x, float z) { return std::to_string(x) + " " + std::to_string(z); }
 
-float scale_of(BattleGame& game) {
+float scale_of(Game& game) {
     return game.fields(game.ship(1)->get<game::GO_Spaceship_Playable>())["Scale"].get<float>();
 }
 
-game::GO_Bullet_Plasma* newest_shot(BattleGame& game) {
+game::GO_Bullet_Plasma* newest_shot(Game& game) {
     game::GO_Bullet_Plasma* found = nullptr;
     for (engine::SceneObject* o : game.scene().objects())
         if (auto* s = o->find<game::GO_Bullet_Plasma>()) found = s;
@@ -27,9 +27,9 @@ game::GO_Bullet_Plasma* newest_shot(BattleGame& game) {
 }
 
 /// An empty field in training, ship 1 ready to fire.
-void open_empty(BattleGame& game) {
-    game.save_scenarios({{}});
-    game.open({.level = -1, .custom_scenario = 0});
+void open_empty(Game& game) {
+    game.save_layouts({{}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.wait_until_ready(1);
 }
 
@@ -41,7 +41,7 @@ TEST(PlayerShip, PointerSetsTheHeadingAndTheModelFacesIt) {
     // The ship stands at (-35, 21).
     const Case cases[] = {{-15, 21, 0}, {-35, 41, 90}, {-35, 1, -90}, {-45, 21, 180}, {-25, 31, 45}, {-45, 11, -135}};
     for (const Case& c : cases) {
-        BattleGame game;
+        Game game;
         open_empty(game);
         game.script("1 field-down " + point(c.x, c.z) + "\n");
         game.step();
@@ -75,7 +75,7 @@ TEST(PlayerShip, DraggingAwayOrBackSetsTheStrengthWithinItsLimits) {
         {12, 12, 2.5f, 2.5f},  // a press without movement keeps the strength
     };
     for (const Case& c : cases) {
-        BattleGame game;
+        Game game;
         open_empty(game);
         if (c.before > 0) {
             game.script("1 field-down " + point(-25, 21) + "\n2 field-move " + point(-25 + 4.5f * c.before, 21) +
@@ -101,7 +101,7 @@ TEST(PlayerShip, DraggingAwayOrBackSetsTheStrengthWithinItsLimits) {
 }
 
 TEST(PlayerShip, ReleasesDuringTheReloadAreLostAndAgainstTheComputerTheTurnNeverPasses) {
-    BattleGame game;
+    Game game;
     open_empty(game);
     game.aim_and_fire(1, 0.0f, 2.0f);
     EXPECT_EQ((*game.gm().Fired_Shots)[0], 1);
@@ -121,7 +121,7 @@ TEST(PlayerShip, ReleasesDuringTheReloadAreLostAndAgainstTheComputerTheTurnNever
 }
 
 TEST(PlayerShip, DoubleShotsComeInPairsAndUseUpTracelessShots) {
-    BattleGame game;
+    Game game;
     open_empty(game);
     auto& ship = game.ship(1)->get<game::GO_Spaceship_Playable>();
     ship.Double_Bullet = 3;
@@ -150,7 +150,7 @@ TEST(PlayerShip, DoubleShotsComeInPairsAndUseUpTracelessShots) {
 }
 
 TEST(PlayerShip, TheShipIgnoresThePointerWhilePaused) {
-    BattleGame game;
+    Game game;
     open_empty(game);
     game.gm().Pause_Game();
     game.script("1 field-down " + point(-10, 21) + "\n2 field-move " + point(5, 21) + "\n3 field-up " + point(5, 21) + "\n");
@@ -163,12 +163,12 @@ TEST(PlayerShip, TheShipIgnoresThePointerWhilePaused) {
 
 namespace {
 
-std::string readout_text(BattleGame& game) {
+std::string readout_text(Game& game) {
     return game.ship(1)->find_child("Aim_Readout")->get<engine::TextMesh>().text;
 }
 
 TEST(PlayerShip, WhileAimingTheReadoutGivesStrengthAsPercentOfFullAndTheHeading) {
-    BattleGame game;
+    Game game;
     open_empty(game);
     EXPECT_EQ(readout_text(game), "");
     // From (-35, 21): pressed 8 units out at 45 degrees, then dragged 18 units further.
@@ -188,7 +188,7 @@ TEST(PlayerShip, WhileAimingTheReadoutGivesStrengthAsPercentOfFullAndTheHeading)
 }
 
 TEST(PlayerShip, AMarkShowsWhereTheGaugeEndsAtFullStrength) {
-    BattleGame game;
+    Game game;
     open_empty(game);
     engine::SceneObject* mark = game.ship(1)->find_child("Aura/Full_Strength");
     ASSERT_NE(mark, nullptr);

@@ -10,13 +10,13 @@
 #include "game/app/game_objects_allocator.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/layout/go_obstacle_planet.hpp"
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 namespace {
 
-using test::BattleGame;
+using test::Game;
 
-game::GO_Bullet_Plasma* only_shot(BattleGame& game) {
+game::GO_Bullet_Plasma* only_shot(Game& game) {
     game::GO_Bullet_Plasma* found = nullptr;
     int count = 0;
     for (engine::SceneObject* o : game.scene().objects())
@@ -30,10 +30,10 @@ game::GO_Bullet_Plasma* only_shot(BattleGame& game) {
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(PlasmaShot, GravityStepFollowsTheFormulaExactlyIn32BitFloatsEveryFrame) {
-    BattleGame game;
+    Game game;
     // Two planets of different sizes, on both sides of the line of fire.
-    game.save_scenarios({{{-5, 34, 0.35f}, {12, 9, 0.2f}}});
-    game.open({.level = -1, .custom_scenario = 0});
+    game.save_layouts({{{-5, 34, 0.35f}, {12, 9, 0.2f}}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.wait_until_ready(1);
     game.aim_and_fire(1, 5.0f, 3.0f);
     game::GO_Bullet_Plasma* shot = only_shot(game);
@@ -71,9 +71,9 @@ TEST(PlasmaShot, GravityStepFollowsTheFormulaExactlyIn32BitFloatsEveryFrame) {
 }
 
 TEST(PlasmaShot, FliesWithTheBodyItHasNowAfterItsBodyIsReplaced) {
-    BattleGame game;
-    game.save_scenarios({{{-5, 34, 0.35f}}});
-    game.open({.level = -1, .custom_scenario = 0});
+    Game game;
+    game.save_layouts({{{-5, 34, 0.35f}}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.wait_until_ready(1);
     game.aim_and_fire(1, 5.0f, 3.0f);
     game::GO_Bullet_Plasma* shot = only_shot(game);
@@ -97,9 +97,9 @@ TEST(PlasmaShot, PullFallsWithTheSquareOfTheDistance) {
     // at twice the distance a quarter of that.
     float gained[2] = {};
     for (const float d : {10.0f, 20.0f}) {
-        BattleGame game;
-        game.save_scenarios({{{0, 21, 0.3f}}});
-        game.open({.level = -1, .custom_scenario = 0});
+        Game game;
+        game.save_layouts({{{0, 21, 0.3f}}});
+        game.open_battle({.level = -1, .custom_scenario = 0});
         auto& catalogue = game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>();
         engine::SceneObject& probe =
             game.scene().instantiate(catalogue.Bullet_Classes[0].Bullets[0].Game_Model, {-d, 0, 21}, engine::vec3(0.0f));
@@ -119,9 +119,9 @@ TEST(PlasmaShot, TraceDotsFallInFramesOneSixElevenOfTheFlight) {
         std::vector<int> dot_frames;
     };
     for (const Case& c : {Case{true, {1, 6, 11, 16, 21}}, Case{false, {}}}) {
-        BattleGame game;
-        game.save_scenarios({{}});
-        game.open({.level = -1, .custom_scenario = 0});
+        Game game;
+        game.save_layouts({{}});
+        game.open_battle({.level = -1, .custom_scenario = 0});
         if (!c.leave_trace) game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1;
         game.wait_until_ready(1);
         game.aim_and_fire(1, 60.0f, 1.0f);
@@ -142,7 +142,7 @@ TEST(PlasmaShot, TraceDotsFallInFramesOneSixElevenOfTheFlight) {
 }
 
 /// Places a power-up of the catalogue at a point of the field, as the spawner would.
-engine::SceneObject& place_power_up(BattleGame& game, const std::string& name, engine::vec3 at) {
+engine::SceneObject& place_power_up(Game& game, const std::string& name, engine::vec3 at) {
     auto& catalogue = game.scene().find_by_name("App_Manager")->get<game::GameObjectsAllocator>();
     for (const game::PowerUpType& type : catalogue.Power_Up_Types)
         if (type.Game_Model.root().name == name) return game.scene().instantiate(type.Game_Model, at, engine::vec3(0.0f));
@@ -162,10 +162,10 @@ TEST(PlasmaShot, PowerUpsGiveTheirBonusToTheRightShip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.shooter) + " " + c.power_up);
-        BattleGame game;
+        Game game;
         game.sweep_power_ups = false;
-        game.save_scenarios({{}});
-        game.open({.level = -2, .custom_scenario = 0});
+        game.save_layouts({{}});
+        game.open_battle({.level = -2, .custom_scenario = 0});
         game.step();
         if (c.shooter == 2) game.gm().Player_Turn = 2;
         engine::Ref<engine::SceneObject> power_up = place_power_up(game, c.power_up, {c.shooter == 1 ? -10.0f : 10.0f, 0, 21});
@@ -206,10 +206,10 @@ TEST(PlasmaShot, PowerUpsGiveTheirBonusToTheRightShip) {
 }
 
 TEST(PlasmaShot, ShotsThatMeetDestroyEachOtherWithThePlanetSound) {
-    BattleGame game;
+    Game game;
     game.sweep_power_ups = true;
-    game.save_scenarios({{}});
-    game.open({.level = -2, .custom_scenario = 0});
+    game.save_layouts({{}});
+    game.open_battle({.level = -2, .custom_scenario = 0});
     game.wait_until_ready(1);
     game.aim_and_fire(1, 0.0f, 4.0f);
     game.wait_until_ready(2);
@@ -223,9 +223,9 @@ TEST(PlasmaShot, ShotsThatMeetDestroyEachOtherWithThePlanetSound) {
 }
 
 TEST(PlasmaShot, AShotOnAPlanetExplodesAndThePlanetStays) {
-    BattleGame game;
-    game.save_scenarios({{{0, 21, 0.3f}}});
-    game.open({.level = -1, .custom_scenario = 0});
+    Game game;
+    game.save_layouts({{{0, 21, 0.3f}}});
+    game.open_battle({.level = -1, .custom_scenario = 0});
     game.step();
     engine::SceneObject* planet = game.tagged("Obstacle_Planet").front();
     game.wait_until_ready(1);
@@ -257,9 +257,9 @@ TEST(PlasmaShot, ATraceOutlastsThirtySecondsAndMarksWhereTheShotLeftTheField) {
         std::size_t marks;
     };
     for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
-        BattleGame game;
-        game.save_scenarios({{}});
-        game.open({.level = -1, .ai_level = 0, .custom_scenario = 0});
+        Game game;
+        game.save_layouts({{}});
+        game.open_battle({.level = -1, .ai_level = 0, .custom_scenario = 0});
         if (!c.leave_trace) game.ship(1)->get<game::GO_Spaceship_Playable>().No_Trace = 1;
         game.wait_until_ready(1);
         // Up and out through the top edge of the field.

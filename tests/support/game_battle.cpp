@@ -1,43 +1,26 @@
-#include "support/battle_game.hpp"
+#include "support/game.hpp"
 
 #include <algorithm>
 
 #include "engine/physics/rigid_body.hpp"
-#include "engine/storage/builtin_resources.hpp"
-#include "engine/widgets/widgets.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/combat/go_bullet_plasma.hpp"
 #include "game/combat/go_spaceship_ai.hpp"
+#include "game/combat/go_spaceship_playable.hpp"
 
 namespace test {
 
-BattleGame::BattleGame(std::uint64_t seed) {
-    services().resources = engine::builtin_resources();
-    services().storage.set_data_folder(data.path());
-    services().random.reseed(seed);
-    content::register_game(services());
-}
-
-game::AppManager& BattleGame::app() {
-    engine::SceneObject* holder = scene().find_by_name("App_Manager");
-    EXPECT_NE(holder, nullptr) << "no App_Manager in the scene";
-    return holder->get<game::AppManager>();
-}
-
-game::GameManager& BattleGame::gm() {
-    engine::SceneObject* holder = scene().find_by_name("GameManager");
-    EXPECT_NE(holder, nullptr) << "no GameManager in scene " << scene().active_name();
-    return holder->get<game::GameManager>();
-}
-
-void BattleGame::open(const BattleMode& mode) {
+void Game::open_battle(const BattleMode& mode) {
     // The start-up scene makes the application manager and opens the scene of the launch
     // settings once everything is ready, as the command line of the headless driver does.
     engine::LaunchSettings& launch = services().launch;
     launch.scene = mode.scene;
-    launch.level = mode.level;
-    launch.ai_level = mode.ai_level;
-    launch.scenario = mode.custom_scenario;
-    launch.dark = mode.dark;
+    game::LaunchMode launch_mode;
+    launch_mode.level = mode.level;
+    launch_mode.ai_level = mode.ai_level;
+    launch_mode.scenario = mode.custom_scenario;
+    launch_mode.dark = mode.dark;
+    game::write_launch_mode(launch.game_options, launch_mode);
     launch.no_analytics = true;
     ASSERT_TRUE(scene().load_now(content::first_scene));
     const int frames = run_until([&] { return scene().active_name() == mode.scene; }, 600);
@@ -45,28 +28,7 @@ void BattleGame::open(const BattleMode& mode) {
     step();  // the battle controller's start step builds the field
 }
 
-void BattleGame::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        services().input.begin_frame();
-        // Events of the frame about to run (frame 1); the rest move one frame closer.
-        std::vector<engine::ScriptEvent> later;
-        for (engine::ScriptEvent& event : m_pending) {
-            if (event.frame <= 1) {
-                engine::Result<bool> applied = engine::apply_script_event(event, scene());
-                EXPECT_TRUE(applied.ok()) << applied.error();
-            } else {
-                --event.frame;
-                later.push_back(event);
-            }
-        }
-        m_pending = std::move(later);
-        engine.step();
-        if (sweep_power_ups)
-            for (engine::SceneObject* o : scene().find_all_by_tag("Power_Up")) scene().destroy(*o);
-    }
-}
-
-void BattleGame::save_scenarios(const std::vector<std::vector<engine::vec3>>& layouts) {
+void Game::save_layouts(const std::vector<std::vector<engine::vec3>>& layouts) {
     engine::Json list = engine::Json::array();
     int n = 0;
     for (const auto& layout : layouts) {
@@ -79,47 +41,26 @@ void BattleGame::save_scenarios(const std::vector<std::vector<engine::vec3>>& la
     data.write("CustomGames.json", engine::to_compact_text(engine::Json{{"gamesConfig", list}}));
 }
 
-void BattleGame::script(const std::string& text) {
-    engine::Result<engine::Script> parsed = engine::Script::parse(text, "test script");
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    for (const engine::ScriptEvent& event : parsed->events()) m_pending.push_back(event);
-}
-
-int BattleGame::run_until(const std::function<bool()>& done, int limit) {
-    int frames = 0;
-    while (frames < limit && !done()) {
-        step();
-        ++frames;
-    }
-    return frames;
-}
-
-engine::SceneObject* BattleGame::ship(int player) {
+engine::SceneObject* Game::ship(int player) {
     for (engine::SceneObject* o : scene().objects())
         if (auto* p = o->find<game::GO_Spaceship_Playable>(); p != nullptr && p->Player == player && !o->doomed()) return o;
     return nullptr;
 }
 
-engine::SceneObject* BattleGame::computer_ship() {
+engine::SceneObject* Game::computer_ship() {
     for (engine::SceneObject* o : scene().objects())
         if (o->find<game::GO_Spaceship_AI>() != nullptr && !o->doomed()) return o;
     return nullptr;
 }
 
-std::size_t BattleGame::shots_in_flight() {
+std::size_t Game::shots_in_flight() {
     std::size_t n = 0;
     for (engine::SceneObject* o : scene().objects())
         if (o->find<game::GO_Bullet_Plasma>() != nullptr && !o->doomed()) ++n;
     return n;
 }
 
-engine::Json BattleGame::fields(const engine::Component& component) const {
-    engine::Json out = engine::Json::object();
-    component.dump_fields(out);
-    return out;
-}
-
-void BattleGame::aim_and_fire(int player, float heading, float strength) {
+void Game::aim_and_fire(int player, float heading, float strength) {
     engine::SceneObject* s = ship(player);
     ASSERT_NE(s, nullptr);
     const float current = fields(s->get<game::GO_Spaceship_Playable>())["Scale"].get<float>();
@@ -136,7 +77,7 @@ void BattleGame::aim_and_fire(int player, float heading, float strength) {
     step(3);
 }
 
-void BattleGame::wait_until_ready(int player) {
+void Game::wait_until_ready(int player) {
     engine::SceneObject* s = ship(player);
     ASSERT_NE(s, nullptr);
     auto& playable = s->get<game::GO_Spaceship_Playable>();
@@ -146,13 +87,6 @@ void BattleGame::wait_until_ready(int player) {
             return now > playable.Next_Fire_Time + engine::frame_time && now > gm().Next_Fire_Time + engine::frame_time;
         },
         600);
-}
-
-std::string BattleGame::text_at(const std::string& path) {
-    engine::SceneObject* o = scene().find_path(path);
-    if (o == nullptr) return "";
-    auto* text = o->find<engine::Text>();
-    return text != nullptr ? text->text : "";
 }
 
 }  // namespace test
