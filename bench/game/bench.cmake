@@ -1,7 +1,9 @@
-# The game's frame budget: the battle's logic frame, the fog, the start-up; and the shot solver.
+# The game's frame budget: the battle's logic frame, the fog, the start-up; the shot solver and
+# the verification of a replay.
 add_executable(game_bench
     ${CMAKE_CURRENT_LIST_DIR}/battle_bench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fog_bench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/replay_bench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/solver_bench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp
 )

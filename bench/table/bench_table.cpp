@@ -189,6 +189,8 @@ int main(int argc, char** argv) {
         {"headless start to first frame of \"Menu - Main\", first start of a process, median", cold_start(), "ms", 150.0},
         {"  the same, a later start in the same process, median", r.value("BM_StartupToMenuAgain", "median_ms"), "ms",
          std::nullopt},
+        {"--verify-replay of a 3-minute battle, wall clock (1 % of its length)",
+         r.time_ms("BM_VerifyThreeMinuteReplay"), "ms", 1800.0},
         {"peak resident memory, full battle (S = 1000)", memory_value("peak_rss_mb"), "MB", 150.0},
         {"  of which reached before the first shot (start-up and field)", memory_value("peak_rss_mb_when_opened"), "MB",
          std::nullopt},

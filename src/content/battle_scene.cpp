@@ -9,6 +9,7 @@
 #include "content/new_game_panel.hpp"
 #include "content/replay_bar.hpp"
 #include "content/settings_screen.hpp"
+#include "content/star_row.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
@@ -126,7 +127,7 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     // A shade over the field that also keeps the pointer off it while the panel is up.
     panel.add<engine::Image>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.45f};
 
-    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 510.0f));
+    SceneObject& window = widget(scene, panel, "Ventana", vec2(0.5f), vec2(0.0f), vec2(620.0f, 550.0f));
     auto& window_image = window.add<engine::Image>();
     window_image.color = neutral;
     // The winner's colour tints a dark plate, so that the buttons, tinted the same over a plate
@@ -136,6 +137,8 @@ SceneObject& build_end_game_menu(engine::Scene& scene, SceneObject& canvas, engi
     label(widget(scene, window, "Tittle", vec2(0.5f, 1.0f), vec2(0.0f, -24.0f), vec2(560.0f, 70.0f)), "", 54.0f, true);
     label(widget(scene, window, "SubTittle", vec2(0.5f, 1.0f), vec2(0.0f, -96.0f), vec2(560.0f, 44.0f)), "", 30.0f);
     label(widget(scene, window, "Shots", vec2(0.5f, 1.0f), vec2(0.0f, -142.0f), vec2(560.0f, 36.0f)), "", 26.0f);
+    // A mission won: the stars of its best, on a line of their own under the shots.
+    star_row(scene, window, ui::Place{{0.5f, 1.0f}, {0.0f, -200.0f}, {138.0f, 36.0f}});
 
     SceneObject& buttons = widget(scene, window, "Buttons", vec2(0.5f, 0.0f), vec2(0.0f, 24.0f), vec2(560.0f, 290.0f));
     const char* defaults[4] = {"Resume", "Restart", "Next_level", "Main_menu"};

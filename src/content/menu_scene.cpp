@@ -12,6 +12,7 @@
 #include "content/settings_screen.hpp"
 #include "content/primitive_meshes.hpp"
 #include "content/replays_scene.hpp"
+#include "content/star_row.hpp"
 #include "game/ui/start_action.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
@@ -282,17 +283,19 @@ void build_showcase_panel(engine::Scene& scene, SceneObject& main, GameManagerRe
 
 void build_missions(engine::Scene& scene, SceneObject& panel, GameManagerRef gm, const Screens& screens) {
     SceneObject& window = *panel.find_child("Ventana");
-    SceneObject& grid = ui::group(scene, window, "Grid", Place{{0.5f, 0.5f}, {0.0f, 10.0f}, {1120.0f, 360.0f}});
+    SceneObject& grid = ui::group(scene, window, "Grid", Place{{0.5f, 0.5f}, {0.0f, 10.0f}, {1120.0f, 400.0f}});
     for (int n = 1; n <= mission_count; ++n) {
         const int column = (n - 1) % 7;
         const int line = (n - 1) / 7;
-        const vec2 at{-480.0f + 160.0f * static_cast<float>(column), 120.0f - 120.0f * static_cast<float>(line)};
+        // The lines stand apart enough for a row of stars under each button.
+        const vec2 at{-480.0f + 160.0f * static_cast<float>(column), 128.0f - 128.0f * static_cast<float>(line)};
         const std::string name = "Mission " + std::to_string(n);
-        SceneObject& button = ui::button(scene, grid, name, name, Place{{0.5f, 0.5f}, at, {148.0f, 104.0f}},
+        SceneObject& button = ui::button(scene, grid, name, name, Place{{0.5f, 0.5f}, at, {148.0f, 100.0f}},
                                          menus::press(gm, name, [n](game::GameManager& m) { m.Open_Level(n); }), 24.0f);
         button.add<game::LockedMissionHint>().Mission = n;
-        // The fewest shots it was won in, once it has been.
+        // The fewest shots it was won in, once it has been, and the stars they earned.
         ui::label(scene, button, "Best", "", Place{{0.5f, 0.0f}, {0.0f, 18.0f}, {140.0f, 24.0f}}, 18.0f, ui::palette::accent);
+        star_row(scene, button, Place{{0.5f, 0.0f}, {0.0f, -14.0f}, {72.0f, 22.0f}});
     }
     add_back(scene, panel, gm, screens);
 }

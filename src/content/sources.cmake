@@ -11,6 +11,7 @@ target_sources(game PRIVATE
     src/content/replays_scene.cpp
     src/content/scenes.cpp
     src/content/settings_screen.cpp
+    src/content/star_row.cpp
     src/content/startup_scene.cpp
     src/content/tutorial_scene.cpp
     src/content/ui_kit.cpp

@@ -12,6 +12,7 @@
 #include "content/art/shapes.hpp"
 #include "content/art/ship_models.hpp"
 #include "content/art/sprite_textures.hpp"
+#include "content/art/star_sprites.hpp"
 #include "engine/core/assert.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
@@ -267,6 +268,8 @@ ArtLibrary build_art_library() {
     lib.lock_overlay = lock_overlay(128);
     lib.color_button = color_button(128, 64);
     lib.window_plate = window_plate();
+    lib.filled_star = filled_star(64);
+    lib.empty_star = empty_star(64);
     lib.lock_quad.parts = {{"Lock", overlay_quad_mesh(), unlit_material("Lock_Overlay", {1, 1, 1, 1}, lib.lock_overlay)}};
     auto fog = std::make_shared<engine::Material>();
     fog->name = "Fog";
@@ -349,7 +352,7 @@ std::vector<engine::TexturePtr> ArtLibrary::textures() const {
         for (const auto& [slot, texture] : m->textures) add(texture);
     for (const auto& b : backgrounds) add(b);
     for (const PowerUpArt& p : power_ups) add_model_textures(p.model);
-    for (const auto& t : {life_icon, lock_overlay, color_button, window_plate}) add(t);
+    for (const auto& t : {life_icon, lock_overlay, color_button, window_plate, filled_star, empty_star}) add(t);
     return out;
 }
 

@@ -141,6 +141,8 @@ struct ArtLibrary {
     engine::TexturePtr lock_overlay;  // veil and padlock for a locked mission button
     engine::TexturePtr color_button;  // a panel button's plate, tinted with the colour
     engine::TexturePtr window_plate;  // a panel window's plate, tinted with the colour
+    engine::TexturePtr filled_star;   // a mission's star earned, tinted
+    engine::TexturePtr empty_star;    // a mission's star still to earn, tinted
     /// The lock overlay as a 3D quad, for a scene that shows it in the world.
     Model lock_quad;
 

@@ -11,5 +11,6 @@ target_sources(game PRIVATE
     src/content/art/ship_models.cpp
     src/content/art/sound_library.cpp
     src/content/art/sprite_textures.cpp
+    src/content/art/star_sprites.cpp
 )
 target_link_libraries(game PRIVATE PkgConfig::STB)

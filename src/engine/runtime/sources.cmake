@@ -1,5 +1,6 @@
 # command line, script, dump and the headless driver
 target_sources(engine PRIVATE
+    src/engine/runtime/data_folder_claim.cpp
     src/engine/runtime/driver.cpp
     src/engine/runtime/dump.cpp
     src/engine/runtime/dump_file.cpp

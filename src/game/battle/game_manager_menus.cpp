@@ -17,6 +17,7 @@
 #include "game/battle/game_manager.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 #include "game/ui/localization_manager.hpp"
+#include "game/ui/mission_stars.hpp"
 #include "game/ui/selector.hpp"
 
 namespace game {
@@ -390,6 +391,7 @@ void GameManager::Update_Missions_Menu() {
         // Once won, the fewest shots it took.
         const std::int32_t shots = records.best(n);
         set_text(s.find_path(name + "/Best"), shots > 0 ? best + ": " + std::to_string(shots) : std::string());
+        show_stars(s.find_path(name + "/Stars"), stars_for_shots(shots));
     }
 
     GameObjectsAllocator* catalogue = catalogue_of(*this);

@@ -14,6 +14,7 @@
 #include "game/battle/player_color.hpp"
 #include "game/combat/go_spaceship_playable.hpp"
 #include "game/replay/battle_tape.hpp"
+#include "game/ui/mission_stars.hpp"
 
 namespace game {
 
@@ -66,6 +67,8 @@ struct PanelSetup {
     std::string subtitle;
     /// A mission's shot count ("Shots: 3"); empty elsewhere.
     std::string shots;
+    /// The stars of a mission won; 0 hides them.
+    std::int32_t stars = 0;
     std::array<std::string, 4> labels;
     std::array<bool, 4> enabled{};
     std::array<engine::Action, 4> actions;
@@ -77,6 +80,7 @@ void apply(engine::SceneObject* panel, PanelSetup& setup) {
     set_text(window, "Tittle", setup.title);
     set_text(window, "SubTittle", setup.subtitle);
     set_text(window, "Shots", setup.shots);
+    show_stars(window != nullptr ? window->find_child("Stars") : nullptr, setup.stars);
     for (int k = 1; k <= 4; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         set_text(window, button_path(k) + "/Background/Label", setup.labels[i]);
@@ -152,10 +156,18 @@ void GameManager::Update_End_Game_Menu(engine::SceneObject& destroyed_ship) {
         if (player_1_hit) {
             setup.title = upper_case(localized("Defeat"));
             result = false;
-        } else if (app != nullptr && !replay::watching(scene())) {
-            app->Achivements.Level_Reached = std::max(app->Achivements.Level_Reached, mode + 1);
-            app->Store_Achivements();
-            if (!record_mission_won(services(), mode, score)) app->report_save_failure(PlayerRecords::file);
+        } else {
+            // The stars of the mission's best, this win included; a watched win stores nothing
+            // and shows the stars of the round watched.
+            std::int32_t fewest = score;
+            if (app != nullptr && !replay::watching(scene())) {
+                app->Achivements.Level_Reached = std::max(app->Achivements.Level_Reached, mode + 1);
+                app->Store_Achivements();
+                if (!record_mission_won(services(), mode, score)) app->report_save_failure(PlayerRecords::file);
+                const std::int32_t best = load_player_records(services()).best(mode);
+                if (best > 0) fewest = std::min(fewest, best);
+            }
+            setup.stars = stars_for_shots(fewest);
         }
     } else if (mode == -1) {
         if (player_1_hit) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/runtime/data_folder_claim.hpp"
 #include "game/app/launch_options.hpp"
 #include "game/layout/scenario_file.hpp"
 #include "game/layout/share_code.hpp"
@@ -24,8 +25,9 @@ engine::Result<std::size_t> import_scenario(const engine::Storage& storage, engi
 
 int run_import_command(engine::Engine& engine, const engine::Options& options) {
     engine::Services& services = engine.services();
-    if (engine::Status applied = engine::apply_options(options, services); !applied) {
-        std::fprintf(stderr, "gravity-duel: %s\n", applied.error().c_str());
+    // A running game could be writing the saved scenarios at this very moment.
+    if (engine::Status claimed = engine::claim_data_folder(options, services, "--import-scenario"); !claimed) {
+        std::fprintf(stderr, "gravity-duel: --import-scenario: %s\n", claimed.error().c_str());
         return 2;
     }
     engine::Result<std::size_t> added = import_scenario(services.storage, services.log, read_launch_mode(options.launch.game_options).import_code);

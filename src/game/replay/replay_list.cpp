@@ -87,7 +87,8 @@ void ReplayList::refresh() {
         set_text(*row, "Date", date);
         set_text(*row, "Mode", mode_text(r));
         set_text(*row, "Result", result_text(r));
-        set_text(*row, "Shots", std::to_string(r.shots.size()) + " " + localized("Replay_Shots"));
+        const char* shots_key = r.shots.size() == 1 ? "Replay_Shot" : "Replay_Shots";
+        set_text(*row, "Shots", std::to_string(r.shots.size()) + " " + localized(shots_key));
         set_text(*row, "Keep/Background/Label", localized(entry->kept ? "Replay_Kept" : "Replay_Keep"));
     }
     if (engine::SceneObject* empty = object().find_child("Empty")) empty->set_active(m_entries.empty());

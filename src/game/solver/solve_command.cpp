@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/data_folder_claim.hpp"
 #include "game/app/launch_options.hpp"
 #include "game/layout/scenario_file.hpp"
 #include "game/solver/shot_solver.hpp"
@@ -37,11 +38,15 @@ engine::Result<GameConfig> layout_to_solve(engine::Services& services, const Lau
 
 int run_solve_command(engine::Engine& engine, const engine::Options& options) {
     engine::Services& services = engine.services();
-    if (engine::Status applied = engine::apply_options(options, services); !applied) {
-        std::fprintf(stderr, "gravity-duel: %s\n", applied.error().c_str());
+    // A saved scenario is read from the player's folder, which a running game may be rewriting
+    // (or about to keep aside); the built-in missions need no folder of their own.
+    const LaunchMode mode = read_launch_mode(options.launch.game_options);
+    const engine::Status ready = mode.solve_kind == "scenario" ? engine::claim_data_folder(options, services, "--solve")
+                                                               : engine::apply_options(options, services);
+    if (!ready) {
+        std::fprintf(stderr, "gravity-duel: --solve: %s\n", ready.error().c_str());
         return 2;
     }
-    const LaunchMode mode = read_launch_mode(options.launch.game_options);
     engine::Result<GameConfig> layout = layout_to_solve(services, mode);
     if (!layout) {
         std::fprintf(stderr, "gravity-duel: --solve: %s\n", layout.error().c_str());

@@ -7,6 +7,7 @@ target_sources(game PRIVATE
     src/game/ui/locked_mission_hint.cpp
     src/game/ui/menu_manager.cpp
     src/game/ui/menu_route.cpp
+    src/game/ui/mission_stars.cpp
     src/game/ui/notice.cpp
     src/game/ui/selector.cpp
     src/game/ui/settings_panel.cpp

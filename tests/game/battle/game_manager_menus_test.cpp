@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/color.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -203,18 +205,37 @@ TEST(MissionsMenu, StoredProgressOutsideTheMissionsStillOpensMissionOne) {
     }
 }
 
-// The best of each mission won, fewest shots, from its own file; a damaged file is kept aside.
+const std::string panel = "End_Game_Menu/Ventana/";
+
+/// A row of stars as it reads: "*" a filled star, "o" an empty one, "" while the row is hidden.
+std::string stars(Game& game, const std::string& row) {
+    if (!game.shown(row)) return "";
+    std::string out;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string slot = row + "/Star_" + std::to_string(k);
+        const bool filled = game.shown(slot + "/Filled");
+        // Each slot shows exactly one of its two shapes.
+        EXPECT_NE(filled, game.shown(slot + "/Empty")) << slot;
+        out += filled ? "*" : "o";
+    }
+    return out;
+}
+
+// The best of each mission won, fewest shots, from its own file, and the stars they earned; a
+// damaged file is kept aside.
 TEST(MissionsMenu, ShowsTheFewestShotsOfEachMissionWon) {
     struct Case {
         const char* file;
-        std::vector<std::string> best;  // missions 1 to 3
+        std::vector<std::string> best;   // missions 1 to 3
+        std::vector<std::string> stars;  // missions 1 to 3
         bool kept_aside;
     };
     const Case cases[] = {
-        {R"({"Best_Shots":[3,0,7]})", {"Best: 3", "", "Best: 7"}, false},
+        {R"({"Best_Shots":[3,0,7]})", {"Best: 3", "", "Best: 7"}, {"**o", "", "*oo"}, false},
+        {R"({"Best_Shots":[1,2,4]})", {"Best: 1", "Best: 2", "Best: 4"}, {"***", "**o", "*oo"}, false},
         // Damaged counts read as not won, and the file is kept aside as every damaged save is.
-        {R"({"Best_Shots":[2,"x",-4]})", {"Best: 2", "", ""}, true},
-        {"{not json", {"", "", ""}, true},
+        {R"({"Best_Shots":[2,"x",-4]})", {"Best: 2", "", ""}, {"**o", "", ""}, true},
+        {"{not json", {"", "", ""}, {"", "", ""}, true},
     };
     for (const Case& c : cases) {
         Game game{test::menu_setup()};
@@ -222,10 +243,60 @@ TEST(MissionsMenu, ShowsTheFewestShotsOfEachMissionWon) {
         game.open_main_menu();
         game.app().Achivements.Level_Reached = 4;
         game.click("Canvas/Main/Buttons/Missions");
-        for (int n = 1; n <= 3; ++n) EXPECT_EQ(game.text_at(mission(n) + "/Best"), c.best[static_cast<std::size_t>(n - 1)]) << c.file;
+        for (int n = 1; n <= 3; ++n) {
+            const std::size_t i = static_cast<std::size_t>(n - 1);
+            EXPECT_EQ(game.text_at(mission(n) + "/Best"), c.best[i]) << c.file;
+            EXPECT_EQ(stars(game, mission(n) + "/Stars"), c.stars[i]) << c.file << ", mission " << n;
+        }
         EXPECT_EQ(std::filesystem::exists(game.data.file("Player_Records.json")), !c.kept_aside) << c.file;
     }
 }
 
+/// Long enough for the ship to fire again and for a missed shot to leave the field.
+constexpr int reload_frames = 150;
+
+/// From the missions menu, plays mission 1 with the given drags (script lines), each after the
+/// ship has reloaded, until the end-of-match panel shows.
+void play_mission_1(Game& game, const std::vector<std::string>& drags) {
+    game.click("Canvas/Main/Buttons/Missions");
+    game.click(mission(1));
+    ASSERT_EQ(game.scene().active_name(), "Level - Generic");
+    for (const std::string& drag : drags) {
+        game.step(reload_frames);
+        game.script(drag);
+    }
+    game.run_until([&] { return game.shown("End_Game_Menu"); }, 600);
+    ASSERT_TRUE(game.shown("End_Game_Menu"));
+    ASSERT_EQ(game.text_at(panel + "Tittle"), "VICTORY");
+}
+
+// Won in one shot: three stars on the panel and under the mission's button. A later win in
+// more shots shows its own count but keeps the stars of the best.
+TEST(MissionStars, OneShotEarnsThreeStarsThatALaterWorseWinKeeps) {
+    // Press in front of the ship and drag out along the line of the ships: a straight hit.
+    const std::string hit = "1 field-down -27 21\n2 field-move 9 21\n3 field-up 9 21\n";
+    // A short drag straight down: the shot leaves the field below.
+    const std::string miss = "1 field-down -27 21\n2 field-move -27 8\n3 field-up -27 8\n";
+    const struct {
+        std::vector<std::string> drags;
+        const char* shots;
+    } rounds[] = {{{hit}, "Shots: 1"}, {{miss, hit}, "Shots: 2"}};
+
+    Game game{test::menu_setup()};
+    game.open_main_menu();
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.shots);
+        play_mission_1(game, round.drags);
+        EXPECT_EQ(game.text_at(panel + "Shots"), round.shots);
+        EXPECT_EQ(stars(game, panel + "Stars"), "***");
+        game.click(panel + "Buttons/Button_4");
+        game.step();
+        ASSERT_EQ(game.scene().active_name(), "Menu - Main");
+        game.click("Canvas/Main/Buttons/Missions");
+        EXPECT_EQ(stars(game, mission(1) + "/Stars"), "***");
+        EXPECT_EQ(stars(game, mission(2) + "/Stars"), "") << "not won yet";
+        game.click("Canvas/Missions_Menu/Ventana/Back");
+    }
+}
 
 }  // namespace

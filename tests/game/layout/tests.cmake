@@ -1,4 +1,5 @@
 target_sources(game_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/folder_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/go_obstacle_planet_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layout_builder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/papelera_test.cpp
