@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Applies the options for a command that works on the player's data folder from outside a game
-/// (`command` names it in the message: "--import-scenario"), and makes sure that this process
+/// (`command`, the option that asked for it, is named in the message), and makes sure that this process
 /// holds the folder. Where a game would play on without saving, the command fails instead,
 /// having written nothing: another copy of the game is using the folder (it could be saving into
 /// it right now), or the folder cannot be written.
