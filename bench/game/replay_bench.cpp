@@ -12,6 +12,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/options.hpp"
 #include "engine/storage/builtin_resources.hpp"
+#include "game/app/launch_options.hpp"
 #include "game/replay/replay_verify.hpp"
 #include "support/temp_folder.hpp"
 
@@ -21,7 +22,7 @@ constexpr int battle_frames = 3 * 60 * 60;
 
 void prepare(engine::Engine& engine) {
     engine.services().resources = engine::builtin_resources();
-    content::register_scenes(engine.services().scenes);
+    content::register_game(engine.services());
 }
 
 /// The two ships take turns, each pressing just below itself and dragging down.
@@ -41,12 +42,13 @@ std::string three_minute_script() {
 /// Records the battle into `data` and returns its replay file; empty when it was not recorded.
 std::string record(const test::TempFolder& data) {
     const std::string script = data.write("three_minutes.script", three_minute_script());
-    engine::Result<engine::Options> options =
-        engine::parse_options({"--headless", "--data-dir", data.path(), "--scene", "Level - Generic", "--level", "-2",
-                               "--scenario", "-1", "--no-analytics", "--seed", "11", "--script", script});
-    if (!options) return {};
     engine::Engine engine;
     prepare(engine);
+    engine::Result<engine::Options> options =
+        engine::parse_options({"--headless", "--data-dir", data.path(), "--scene", "Level - Generic", "--level", "-2",
+                               "--scenario", "-1", "--no-analytics", "--seed", "11", "--script", script},
+                              engine.services().option_registry);
+    if (!options) return {};
     if (engine::run_headless(engine, *options, content::first_scene) != 0) return {};
     for (const auto& entry : std::filesystem::directory_iterator(data.file("Replays")))
         if (entry.path().extension() == ".replay") return entry.path().string();
@@ -61,7 +63,9 @@ void BM_VerifyThreeMinuteReplay(benchmark::State& state) {
         return;
     }
     engine::Options options;
-    options.verify_replay = replay;
+    game::LaunchMode mode;
+    mode.verify_replay = replay;
+    game::write_launch_mode(options.launch.game_options, mode);
     for (auto _ : state) {
         engine::Engine engine;
         prepare(engine);
