@@ -1,5 +1,6 @@
 #include "backend/sdl/gpu_texture.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "backend/sdl/mip_levels.hpp"
@@ -25,6 +26,7 @@ GpuTexture GpuTexture::upload_rgba(std::span<const std::uint8_t> pixels, int wid
             level.rgba[i + c] = static_cast<std::uint8_t>((level.rgba[i + c] * a + 127) / 255);
     }
     GpuTexture out;
+    out.m_plain_white = std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t byte) { return byte == 255; });
     out.m_texture = make_texture();
     out.m_width = width;
     out.m_height = height;

@@ -15,7 +15,8 @@ namespace backend::sdl {
 /// How a texture is sampled.
 struct TextureSampling {
     bool repeat = false;
-    /// Mipmaps for surfaces seen small (planets far away); none for text drawn at its own size.
+    /// Mipmaps for what may be seen smaller than its pixels (planets far away, scaled images).
+    /// What is drawn at its own size samples only the full level either way.
     bool mipmaps = true;
 };
 
@@ -31,12 +32,15 @@ public:
     GLuint id() const { return m_texture.get(); }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    /// Every texel opaque white: it samples as white whatever its sampling.
+    bool plain_white() const { return m_plain_white; }
 
 private:
     GpuTexture() = default;
     GlTexture m_texture;
     int m_width = 0;
     int m_height = 0;
+    bool m_plain_white = false;
 };
 
 }  // namespace backend::sdl

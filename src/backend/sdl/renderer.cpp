@@ -34,9 +34,7 @@ engine::Status Renderer::build_programs() {
         std::string_view defines;
     };
     const Build builds[] = {
-        {&m_sky_program, "sky", shaders::sky_vertex, shaders::sky_fragment, {}},
-        {&m_lit_program, "lit mesh", shaders::mesh_vertex, shaders::mesh_fragment, "#define LIT 1\n"},
-        {&m_unlit_program, "unlit mesh", shaders::mesh_vertex, shaders::mesh_fragment, {}},
+        {&m_mesh_program, "meshes", shaders::mesh_vertex, shaders::mesh_fragment, {}},
         {&m_particle_program, "particles", shaders::particle_vertex, shaders::particle_fragment, {}},
         {&m_quad_program, "quads", shaders::quad_vertex, shaders::quad_fragment, {}},
     };
@@ -49,7 +47,6 @@ engine::Status Renderer::build_programs() {
     }
     glUseProgram(0);
 
-    m_empty_vertex_array = make_vertex_array();
     m_instances = make_buffer();
     m_particle_corners = make_buffer();
     m_particle_vertex_array = make_vertex_array();
@@ -65,8 +62,10 @@ engine::Status Renderer::build_programs() {
     }
     glBindVertexArray(0);
 
-    const std::uint8_t white[] = {255, 255, 255, 255};
-    m_white = GpuTexture::upload_rgba(white, 1, 1, TextureSampling{true, false});
+    const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    m_whites.surface = GpuTexture::upload_rgba(white, 4, 4, TextureSampling{true, true});
+    m_whites.sprite = GpuTexture::upload_rgba(white, 4, 4, TextureSampling{false, true});
+    m_whites.flat = GpuTexture::upload_rgba(std::span(white).first(3 * 3 * 4), 3, 3, TextureSampling{false, true});
     m_quads = std::make_unique<QuadBatch>();
     GD_GL_CHECK("building the renderer", m_log);
     return engine::success();
@@ -92,8 +91,9 @@ const GpuMesh* Renderer::gpu_mesh(const engine::MeshPtr& mesh) {
     return entry.gpu ? &*entry.gpu : nullptr;
 }
 
-GLuint Renderer::gpu_texture(const engine::TexturePtr& texture) {
-    if (!texture) return m_white->id();
+GLuint Renderer::gpu_texture(const engine::TexturePtr& texture, const GpuTexture& white) {
+    if (!texture) return white.id();
+    if (m_rehearsing && !texture->painted()) return stand_in(*texture);
     auto& entry = m_textures.touch(texture, m_frame);
     if (entry.version != texture->version) {
         entry.gpu.reset();
@@ -107,7 +107,29 @@ GLuint Renderer::gpu_texture(const engine::TexturePtr& texture) {
         entry.version = texture->version;
         ++m_stats.uploads;
     }
-    return entry.gpu ? entry.gpu->id() : m_white->id();
+    return entry.gpu && !entry.gpu->plain_white() ? entry.gpu->id() : white.id();
+}
+
+GLuint Renderer::stand_in(const engine::Texture& texture) {
+    auto power_of_two = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    const bool wide = power_of_two(texture.width);
+    const bool tall = power_of_two(texture.height);
+    std::optional<GpuTexture>& made = m_stand_ins[(texture.repeat ? 4u : 0u) + (wide ? 2u : 0u) + (tall ? 1u : 0u)];
+    if (!made) {
+        const int width = wide ? 2 : 3;
+        const int height = tall ? 2 : 3;
+        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
+        made = GpuTexture::upload_rgba(pixels, width, height, TextureSampling{texture.repeat, true});
+    }
+    return made->id();
+}
+
+void Renderer::rehearse(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
+    m_rehearsing = true;
+    // Twice: Mesa builds some variants only the second time a frame is drawn (the main menu's
+    // shuttles cost 40-80 ms more in the second frame, then nothing).
+    for (int pass = 0; pass < 2; ++pass) draw(scene, screen, real_seconds);
+    m_rehearsing = false;
 }
 
 void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
@@ -138,7 +160,10 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
     ++m_frame;
     m_stats = DrawStats{};
     const std::size_t texts_before = m_texts.made();
-    glViewport(0, 0, screen.width, screen.height);
+    if (m_rehearsing)
+        glViewport(0, 0, 1, 1);
+    else
+        glViewport(0, 0, screen.width, screen.height);
     const engine::Color clear = scene.render_settings().clear_color;
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -158,7 +183,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         view.field_of_view = m_camera->vertical_field_of_view(screen.aspect());
         build_groups(view);
     }
-    paint_waiting_textures(scene, m_camera != nullptr);
+    if (!m_rehearsing) paint_waiting_textures(scene, m_camera != nullptr);
 
     draw_sky(scene, screen);
     GD_GL_CHECK("the sky", m_log);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -55,6 +56,13 @@ public:
     /// `real_seconds` (wall clock) drives what moves while the game clock stands still, like
     /// the caret's blink.
     void draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
+    /// Draws the frame as `draw` would, into one pixel, for the driver's sake: Mesa builds a
+    /// shader variant the first time a shader meets a state (blending, texture sampling), at
+    /// the draw, tens of milliseconds each. Rehearsed while the scene's textures are still being
+    /// painted on other threads, the first frame shown finds them built. A texture not painted
+    /// yet is stood in for by a small one sampled the same way; texts and meshes are made as for
+    /// the frame itself, and kept for it.
+    void rehearse(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
 
     /// Draws a ring cursor over everything at this point (pixels, origin top left) from the
     /// next frame on, for a pointer that has no cursor of its own (a game controller's);
@@ -116,12 +124,17 @@ private:
     void sort_blended_groups(const View& view);
     void upload_instances(const View& view);
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
+    /// Blending over, no depth: the state of the sky and the widgets, drawn as flat quads.
+    void use_flat_quads();
     void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
     /// Draws, in one call, the sparks of the bursts not drawn yet that are farther than `depth`.
     void draw_sparks_beyond(float depth, const View& view);
     void draw_text_meshes(const View& view, const engine::Screen& screen);
     const GpuMesh* gpu_mesh(const engine::MeshPtr& mesh);
-    GLuint gpu_texture(const engine::TexturePtr& texture);
+    /// The texture to bind for `texture`; `white` where there is none or it is plain white.
+    GLuint gpu_texture(const engine::TexturePtr& texture, const GpuTexture& white);
+    /// A texture sampled as `texture` is, for a rehearsal that cannot wait for its painting.
+    GLuint stand_in(const engine::Texture& texture);
 
     // renderer_widgets.cpp
     void draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
@@ -150,17 +163,28 @@ private:
 
     GlDialect m_dialect;
     engine::Log& m_log;
-    ShaderProgram m_sky_program;
-    ShaderProgram m_lit_program;
-    ShaderProgram m_unlit_program;
+    /// Lit and unlit meshes alike, told apart by a uniform: one program, so that those drawn in
+    /// the same state share the driver's shader variant.
+    ShaderProgram m_mesh_program;
     ShaderProgram m_particle_program;
     ShaderProgram m_quad_program;
-    GlVertexArray m_empty_vertex_array;
     GlVertexArray m_particle_vertex_array;
     GlBuffer m_particle_corners;
     GlBuffer m_instances;
     std::size_t m_instance_capacity = 0;
-    std::optional<GpuTexture> m_white;
+    /// White, for what has no texture of its own (or a plain white one), in the sampling of
+    /// the textures drawn beside it: Mesa builds a shader variant for each sampling a shader
+    /// meets (wrap, mipmaps, sizes a power of two or not), and each costs the first frame tens
+    /// of milliseconds.
+    struct Whites {
+        std::optional<GpuTexture> surface;  // tiled, as hulls and planets: opaque meshes
+        std::optional<GpuTexture> sprite;   // clamped, as glows and flames: blended meshes
+        std::optional<GpuTexture> flat;     // clamped and not a power of two, as texts and images
+    };
+    Whites m_whites;
+    /// By repeat, power-of-two width, power-of-two height.
+    std::array<std::optional<GpuTexture>, 8> m_stand_ins;
+    bool m_rehearsing = false;
 
     GpuCache<engine::Mesh, GpuMesh> m_meshes;
     GpuCache<engine::Texture, GpuTexture> m_textures;

@@ -121,7 +121,7 @@ void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
     if (!sky) return;
     engine::TexturePtr image = sky->texture("_DownTex");
     if (!image || image->width <= 0 || image->height <= 0) return;
-    GLuint texture = gpu_texture(image);
+    GLuint texture = gpu_texture(image, *m_whites.flat);
     // The image covers the screen without being stretched: the excess is cut off evenly.
     float image_aspect = static_cast<float>(image->width) / static_cast<float>(image->height);
     float screen_aspect = screen.aspect();
@@ -133,32 +133,30 @@ void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
         uv_rect.z = screen_aspect / image_aspect;
         uv_rect.x = (1.0f - uv_rect.z) * 0.5f;
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    m_sky_program.use();
-    glUniform4f(m_sky_program.uniform("u_uv_rect"), uv_rect.x, uv_rect.y, uv_rect.z, uv_rect.w);
-    set_color(m_sky_program.uniform("u_color"), sky->color);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(m_empty_vertex_array.get());
-    in_driver(m_stats, [] { glDrawArrays(GL_TRIANGLES, 0, 3); });
-    ++m_stats.draw_calls;
+    // Drawn as the widgets are, so that the driver's shader variant for them serves the sky
+    // too. The image is opaque: blended over the clear colour, it covers it.
+    use_flat_quads();
+    const std::array<engine::vec4, 4> screen_corners = {engine::vec4(-1.0f, 1.0f, 0.0f, 1.0f), engine::vec4(1.0f, 1.0f, 0.0f, 1.0f),
+                                                        engine::vec4(1.0f, -1.0f, 0.0f, 1.0f), engine::vec4(-1.0f, -1.0f, 0.0f, 1.0f)};
+    m_quads->add(texture, screen_corners, engine::vec4(uv_rect.x, uv_rect.y, uv_rect.x + uv_rect.z, uv_rect.y + uv_rect.w),
+                 sky->color);
+    m_quads->flush(m_stats);
+    glDepthMask(GL_TRUE);
 }
 
 void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transparent) {
     const engine::RenderSettings& settings = scene.render_settings();
-    for (ShaderProgram* program : {&m_lit_program, &m_unlit_program}) {
-        program->use();
-        glUniformMatrix4fv(program->uniform("u_view_projection"), 1, GL_FALSE, &view.view_projection[0][0]);
-        glUniform1i(program->uniform("u_opaque"), transparent ? 0 : 1);
-    }
-    m_lit_program.use();
+    const ShaderProgram& program = m_mesh_program;
+    program.use();
+    glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE, &view.view_projection[0][0]);
+    glUniform1i(program.uniform("u_opaque"), transparent ? 0 : 1);
+    const GpuTexture& white = transparent ? *m_whites.sprite : *m_whites.surface;
     engine::vec3 light = settings.light_direction;
-    glUniform3f(m_lit_program.uniform("u_light_direction"), light.x, light.y, light.z);
-    glUniform3f(m_lit_program.uniform("u_light_color"), settings.light_color.r, settings.light_color.g,
+    glUniform3f(program.uniform("u_light_direction"), light.x, light.y, light.z);
+    glUniform3f(program.uniform("u_light_color"), settings.light_color.r, settings.light_color.g,
                 settings.light_color.b);
-    glUniform3f(m_lit_program.uniform("u_ambient"), settings.ambient.r, settings.ambient.g, settings.ambient.b);
-    glUniform3f(m_lit_program.uniform("u_camera_position"), view.position.x, view.position.y, view.position.z);
+    glUniform3f(program.uniform("u_ambient"), settings.ambient.r, settings.ambient.g, settings.ambient.b);
+    glUniform3f(program.uniform("u_camera_position"), view.position.x, view.position.y, view.position.z);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -173,20 +171,19 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
         if (mesh == nullptr) continue;
         if (transparent) draw_sparks_beyond(drawn.depth, view);
         const engine::Material& material = *group.material;
-        const ShaderProgram& program = material.shader == engine::ShaderKind::lit ? m_lit_program : m_unlit_program;
+        // Sparks drawn between two groups use a program of their own.
         program.use();
+        glUniform1i(program.uniform("u_lit"), material.shader == engine::ShaderKind::lit ? 1 : 0);
         set_color(program.uniform("u_color"), material.color);
         glUniform3f(program.uniform("u_emission"), material.emission.x, material.emission.y, material.emission.z);
-        if (&program == &m_lit_program) glUniform1f(program.uniform("u_shininess"), material.shininess);
-        const GLuint texture = gpu_texture(material.texture("_MainTex"));
+        glUniform1f(program.uniform("u_shininess"), material.shininess);
+        // What glows covers nothing behind it: blended over with no coverage, its light is added,
+        // and every transparent mesh shares one blend state (one shader variant for the driver).
+        glUniform1f(program.uniform("u_coverage"), material.shader == engine::ShaderKind::additive ? 0.0f : 1.0f);
+        const GLuint texture = gpu_texture(material.texture("_MainTex"), white);
         // State changes count as the driver's too: Mesa finishes the last draw's work in them.
         in_driver(m_stats, [&] {
-            if (transparent) {
-                if (material.shader == engine::ShaderKind::additive)
-                    glBlendFunc(GL_ONE, GL_ONE);
-                else
-                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            }
+            if (transparent) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glBindTexture(GL_TEXTURE_2D, texture);
             mesh->bind();
             glBindBuffer(GL_ARRAY_BUFFER, group.buffer.get());

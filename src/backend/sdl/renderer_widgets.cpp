@@ -126,12 +126,16 @@ float Renderer::player_line_height(const engine::Text& text, float designed, con
                                       engine::vec2(room.width, room.height));
 }
 
-void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
+void Renderer::use_flat_quads() {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_quad_program.use();
+}
+
+void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
+    use_flat_quads();
     m_focused_field.reset();
     for (engine::Canvas* canvas : scene.widgets().canvases()) {
         if (canvas == nullptr || !canvas->enabled() || canvas->removed()) continue;
@@ -158,7 +162,7 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
         if (image == nullptr) return;
         engine::Color color = tinted(image->color, state);
         color.a *= fade;
-        add_rect(place.rect, screen, gpu_texture(image->texture), color, image->corner_radius * place.scale);
+        add_rect(place.rect, screen, gpu_texture(image->texture, *m_whites.flat), color, image->corner_radius * place.scale);
         place.background = image->color;
     };
     draw_image(enabled<engine::Image>(object));
@@ -191,7 +195,7 @@ void Renderer::draw_pointer_cursor(const engine::Screen& screen) {
     const engine::vec2 at = *m_pointer_cursor;
     auto disc = [&](float radius, engine::Color color) {
         const float r = radius * unit;
-        add_rect(engine::ScreenRect{at.x - r, at.y - r, 2.0f * r, 2.0f * r}, screen, m_white->id(), color, r);
+        add_rect(engine::ScreenRect{at.x - r, at.y - r, 2.0f * r, 2.0f * r}, screen, m_whites.flat->id(), color, r);
     };
     disc(17.0f, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
     disc(15.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.95f});
@@ -206,7 +210,7 @@ void Renderer::draw_focus_ring(const engine::SceneObject& object, const WidgetPl
     float radius = 0.0f;
     if (const auto* image = enabled<engine::Image>(object)) radius = image->corner_radius * place.scale;
     engine::ScreenRect around{r.x - ring, r.y - ring, r.width + 2.0f * ring, r.height + 2.0f * ring};
-    add_rect(around, screen, m_white->id(), engine::Color{0.35f, 0.68f, 1.0f, place.fade}, radius + ring);
+    add_rect(around, screen, m_whites.flat->id(), engine::Color{0.35f, 0.68f, 1.0f, place.fade}, radius + ring);
 }
 
 void Renderer::draw_key_focus(const engine::SceneObject& object, const WidgetPlace& place,
@@ -224,7 +228,7 @@ void Renderer::draw_key_focus(const engine::SceneObject& object, const WidgetPla
     if (image != nullptr) radius = image->corner_radius * place.scale;
     auto band = [&](float width, engine::Color color) {
         const float w = std::round(width * unit);
-        add_rect(engine::ScreenRect{r.x - w, r.y - w, r.width + 2.0f * w, r.height + 2.0f * w}, screen, m_white->id(),
+        add_rect(engine::ScreenRect{r.x - w, r.y - w, r.width + 2.0f * w, r.height + 2.0f * w}, screen, m_whites.flat->id(),
                  color, radius + w);
     };
     band(7.0f, engine::Color{0.0f, 0.0f, 0.0f, place.fade});
@@ -282,7 +286,7 @@ void Renderer::draw_field(const engine::TextField& field, const WidgetPlace& pla
         float caret_height = std::round(static_cast<float>(line_height) * 1.1f);
         engine::ScreenRect caret{std::round(placed.x + text_width + 1.0f),
                                  std::round(r.y + (r.height - caret_height) * 0.5f), caret_width, caret_height};
-        add_rect(caret, screen, m_white->id(), ink, 0.0f);
+        add_rect(caret, screen, m_whites.flat->id(), ink, 0.0f);
     }
     m_quads->flush(m_stats);
     glDisable(GL_SCISSOR_TEST);

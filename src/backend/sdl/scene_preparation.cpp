@@ -59,6 +59,14 @@ bool ScenePreparation::ready(engine::Scene& scene) {
     return std::all_of(m_waiting.begin(), m_waiting.end(), [](const engine::TexturePtr& t) { return t->painted(); });
 }
 
+bool ScenePreparation::take_rehearsal(engine::Scene& scene) {
+    if (!started(scene)) return false;
+    if (m_prepared_load != scene.loads()) begin(scene);
+    if (m_rehearsed_load == m_prepared_load) return false;
+    m_rehearsed_load = m_prepared_load;
+    return true;
+}
+
 void ScenePreparation::finish(engine::Scene& scene) {
     if (!started(scene)) return;
     if (m_prepared_load != scene.loads()) begin(scene);

@@ -32,6 +32,9 @@ public:
     /// Whether the game should wait rather than step: the scene has started and its textures
     /// are still being painted.
     bool holds_back(engine::Scene& scene) { return started(scene) && !ready(scene); }
+    /// True once for each load of a scene, after its start steps, with its painting begun:
+    /// the moment to rehearse its first frame, side by side with the painting.
+    bool take_rehearsal(engine::Scene& scene);
     /// Paints what is left on this thread too and waits for the rest (a screenshot, which
     /// cannot wait for the loop).
     void finish(engine::Scene& scene);
@@ -42,6 +45,7 @@ private:
     void join();
 
     std::uint64_t m_prepared_load = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t m_rehearsed_load = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::shared_ptr<engine::Texture>> m_waiting;
     std::vector<std::future<void>> m_painting;
 };

@@ -7,34 +7,11 @@
 //
 // Colours leave every fragment stage premultiplied by alpha: textures are uploaded
 // premultiplied, so filtering never bleeds the colour of transparent texels into edges, and one
-// blend function (ONE, ONE_MINUS_SRC_ALPHA) serves ordinary transparency while (ONE, ONE) adds.
+// blend function (ONE, ONE_MINUS_SRC_ALPHA) serves ordinary transparency and, with an alpha of
+// zero, added light.
 // Image rows are uploaded from the top, so t = 0 is the top of an image.
 
 namespace backend::sdl::shaders {
-
-inline constexpr std::string_view sky_vertex = R"(
-uniform vec4 u_uv_rect;  // offset.xy, scale.zw: which part of the image covers the screen
-out vec2 v_uv;
-void main() {
-    // One triangle that covers the screen; no vertex buffer needed.
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vec2 ndc = corner * 2.0 - 1.0;
-    vec2 screen_uv = vec2(corner.x, 1.0 - corner.y);
-    v_uv = u_uv_rect.xy + screen_uv * u_uv_rect.zw;
-    gl_Position = vec4(ndc, 1.0, 1.0);
-}
-)";
-
-inline constexpr std::string_view sky_fragment = R"(
-uniform sampler2D u_texture;
-uniform vec4 u_color;
-in vec2 v_uv;
-out vec4 frag_color;
-void main() {
-    vec4 c = texture(u_texture, v_uv) * u_color;
-    frag_color = vec4(c.rgb, 1.0);
-}
-)";
 
 inline constexpr std::string_view mesh_vertex = R"(
 in vec3 a_position;
@@ -71,13 +48,13 @@ uniform sampler2D u_texture;
 uniform vec4 u_color;       // premultiplied
 uniform vec3 u_emission;
 uniform bool u_opaque;      // write alpha 1, drop texels under half coverage
-#ifdef LIT
+uniform float u_coverage;   // blended: 1 covers what is behind by alpha, 0 adds light to it
+uniform bool u_lit;         // by the scene's light, or the texture and colour alone
 uniform vec3 u_light_direction;  // the way the light travels
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform vec3 u_camera_position;
 uniform float u_shininess;
-#endif
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -87,23 +64,22 @@ void main() {
     vec4 base = texture(u_texture, v_uv) * u_color * v_color;
     if (u_opaque && base.a < 0.5) discard;
     vec3 albedo = base.rgb / max(base.a, 1e-4);
-#ifdef LIT
-    vec3 to_light = -normalize(u_light_direction);
-    float normal_length = length(v_normal);
-    vec3 n = normal_length > 1e-6 ? v_normal / normal_length : to_light;
-    vec3 to_eye = normalize(u_camera_position - v_world);
-    float diffuse = max(dot(n, to_light), 0.0);
-    float specular = 0.0;
-    if (u_shininess > 0.0 && diffuse > 0.0)
-        specular = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), u_shininess) * 0.35;
-    // A faint rim keeps the night side of a sphere from merging into a dark sky.
-    float rim = pow(1.0 - max(dot(n, to_eye), 0.0), 3.0) * 0.25;
-    vec3 rgb = albedo * (u_ambient + u_light_color * diffuse) + u_light_color * specular
-             + albedo * rim * u_ambient * 2.0 + u_emission;
-#else
     vec3 rgb = albedo + u_emission;
-#endif
-    frag_color = u_opaque ? vec4(rgb, 1.0) : vec4(rgb * base.a, base.a);
+    if (u_lit) {
+        vec3 to_light = -normalize(u_light_direction);
+        float normal_length = length(v_normal);
+        vec3 n = normal_length > 1e-6 ? v_normal / normal_length : to_light;
+        vec3 to_eye = normalize(u_camera_position - v_world);
+        float diffuse = max(dot(n, to_light), 0.0);
+        float specular = 0.0;
+        if (u_shininess > 0.0 && diffuse > 0.0)
+            specular = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), u_shininess) * 0.35;
+        // A faint rim keeps the night side of a sphere from merging into a dark sky.
+        float rim = pow(1.0 - max(dot(n, to_eye), 0.0), 3.0) * 0.25;
+        rgb = albedo * (u_ambient + u_light_color * diffuse) + u_light_color * specular
+            + albedo * rim * u_ambient * 2.0 + u_emission;
+    }
+    frag_color = u_opaque ? vec4(rgb, 1.0) : vec4(rgb * base.a, base.a * u_coverage);
 }
 )";
 

@@ -89,6 +89,7 @@ private:
     void pump_events();
     void follow_window(const SDL_Event& event);
     void draw();
+    void log_first_frame();
     void follow_text_field();
     void update_sizes();
     void follow_controller();
@@ -223,25 +224,29 @@ void WindowLoop::follow_text_field() {
 }
 
 void WindowLoop::draw() {
-    // The driver's own first-use work is spread over the first two frames drawn (with Mesa the
-    // second cost over a hundred milliseconds more than any later one): the first is drawn once
-    // unseen, so that none shown after it stalls.
-    if (!m_first_frame_logged) m_renderer.draw(m_engine.scene(), m_engine.services().screen, real_seconds());
     const double began = thread_cpu_ms();
     m_renderer.draw(m_engine.scene(), m_engine.services().screen, real_seconds());
     if (m_first_frame_logged) m_longest_later_frame_ms = std::max(m_longest_later_frame_ms, thread_cpu_ms() - began);
-    if (!m_first_frame_logged) {
-        m_first_frame_logged = true;
-        char line[96];
-        std::snprintf(line, sizeof line, "window: first frame drawn %.1f ms after the start",
-                      ms_since_process_start());
-        m_engine.services().log.info(line);
-    }
+}
+
+void WindowLoop::log_first_frame() {
+    if (m_first_frame_logged) return;
+    m_first_frame_logged = true;
+    // After the swap: only then is the frame on the screen (the driver draws it there).
+    char line[96];
+    std::snprintf(line, sizeof line, "window: first frame drawn %.1f ms after the start", ms_since_process_start());
+    m_engine.services().log.info(line);
 }
 
 bool WindowLoop::frame() {
     engine::Input& input = m_engine.services().input;
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (m_preparation.take_rehearsal(m_engine.scene())) {
+        m_renderer.rehearse(m_engine.scene(), m_engine.services().screen, real_seconds());
+        // The game stands still meanwhile, as it does while the painting goes on.
+        m_last = SDL_GetPerformanceCounter();
+        return false;
+    }
     if (m_preparation.holds_back(m_engine.scene())) {
         // The game stands still while its new scene's first frame is made ready: the player
         // sees that frame and the ones after it, none run unseen.
@@ -286,6 +291,7 @@ bool WindowLoop::frame() {
         draw();
         follow_text_field();
         m_window.swap();
+        log_first_frame();
     }
     return false;
 }

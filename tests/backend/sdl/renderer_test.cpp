@@ -203,6 +203,43 @@ TEST_F(RendererTest, PaintsLazyTexturesOnceWhenAFrameFirstShowsThem) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("Lazy_"), std::string::npos) << line.text;
 }
 
+// Drawn while the scene's textures are still being painted elsewhere: it must neither wait for
+// them nor leave anything of itself in the frames shown after.
+TEST_F(RendererTest, ARehearsalPaintsNothingAndLeavesNoTrace) {
+    window_test::HeadlessDemo demo;
+    std::atomic<int> paintings = 0;
+    auto lazy = [&paintings](const char* name, int width, int height, bool repeat) {
+        return engine::Texture::make_lazy(name, width, height, repeat, [&paintings, width, height] {
+            ++paintings;
+            std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+            for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+            return pixels;
+        });
+    };
+    // Sizes on both sides of a power of two, tiled and not: each has a stand-in of its own.
+    auto sky = lazy("Lazy_Sky", 96, 54, false);
+    auto surface = lazy("Lazy_Surface", 64, 32, true);
+    demo.engine.scene().render_settings().sky->set_texture("_DownTex", sky);
+    demo.scene().find_by_name("Planet Big")->get<engine::MeshRenderer>().material->set_texture("_MainTex", surface);
+
+    renderer->rehearse(demo.scene(), window->pixels(), 0.0);
+    EXPECT_EQ(paintings, 0) << "a rehearsal cannot wait for the painting";
+    EXPECT_FALSE(sky->painted());
+    renderer->draw(demo.scene(), window->pixels(), 0.0);
+    const std::vector<std::uint8_t> shown = read_frame();
+    window->swap();
+
+    auto fresh = Renderer::create(window->dialect(), log);
+    ASSERT_TRUE(fresh) << fresh.error();
+    (*fresh)->draw(demo.scene(), window->pixels(), 0.0);
+    const std::vector<std::uint8_t> unrehearsed = read_frame();
+    window->swap();
+    EXPECT_EQ(paintings, 2);
+    int worst = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) worst = std::max(worst, std::abs(shown[i] - unrehearsed[i]));
+    EXPECT_LE(worst, 3) << "glowing dots may add up in another order, nothing else may differ";
+}
+
 // The smaller levels are made on the processor; a surface seen far away must look as it would
 // with the driver's own mipmaps.
 TEST_F(RendererTest, MipmapsMatchTheDriversOwn) {

@@ -67,6 +67,21 @@ TEST(ScenePreparation, ANewSceneWaitsForItsStartStepsAndThenForItsTexturesPainte
     EXPECT_FALSE(preparation.ready(scene));
 }
 
+TEST(ScenePreparation, AFirstFrameIsRehearsedOncePerLoadWhileItsTexturesPaint) {
+    PlanetScene field;
+    ScenePreparation preparation;
+    engine::Scene& scene = field.engine.scene();
+    EXPECT_FALSE(preparation.take_rehearsal(scene)) << "nothing to draw before the start steps";
+    field.engine.step();
+    EXPECT_TRUE(preparation.take_rehearsal(scene));
+    EXPECT_FALSE(preparation.take_rehearsal(scene)) << "once";
+
+    scene.load_now("Field");
+    EXPECT_FALSE(preparation.take_rehearsal(scene));
+    field.engine.step();
+    EXPECT_TRUE(preparation.take_rehearsal(scene)) << "a new load is rehearsed again";
+}
+
 TEST(ScenePreparation, FinishingPaintsEverythingBeforeItReturns) {
     PlanetScene field;
     ScenePreparation preparation;
