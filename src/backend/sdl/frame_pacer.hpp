@@ -13,6 +13,9 @@ public:
 
     /// Adds the real time since the last call and returns how many logic frames are due now.
     int advance(double elapsed_seconds);
+    /// Makes the next frame due at once: after the game stood still for its new scene, the
+    /// scene goes on as soon as it is ready, not a frame's time later.
+    void make_due() { m_accumulated = m_accumulated < m_frame ? m_frame : m_accumulated; }
     /// Seconds until the next logic frame is due.
     double until_next() const { return m_frame - m_accumulated; }
     double frame_seconds() const { return m_frame; }

@@ -245,6 +245,7 @@ bool WindowLoop::frame() {
         m_renderer.rehearse(m_engine.scene(), m_engine.services().screen, real_seconds());
         // The game stands still meanwhile, as it does while the painting goes on.
         m_last = SDL_GetPerformanceCounter();
+        m_pacer.make_due();
         return false;
     }
     if (m_preparation.holds_back(m_engine.scene())) {
@@ -255,6 +256,7 @@ bool WindowLoop::frame() {
         SDL_Delay(1);
 #endif
         m_last = now;
+        m_pacer.make_due();
         return false;
     }
     int due = m_pacer.advance(static_cast<double>(now - m_last) / static_cast<double>(m_frequency));

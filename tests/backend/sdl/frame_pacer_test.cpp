@@ -44,4 +44,13 @@ TEST(FramePacer, AStallCatchesUpAFewFramesAndDropsTheRest) {
     EXPECT_EQ(pacer.advance(std::numeric_limits<double>::infinity()), 0);
 }
 
+TEST(FramePacer, AFrameMadeDueRunsAtOnceAndOnlyOne) {
+    FramePacer pacer;
+    EXPECT_EQ(pacer.advance(frame / 4), 0);
+    pacer.make_due();
+    pacer.make_due();
+    EXPECT_EQ(pacer.advance(0.0), 1);
+    EXPECT_EQ(pacer.advance(0.0), 0);
+}
+
 }  // namespace
