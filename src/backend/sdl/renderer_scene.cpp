@@ -136,10 +136,11 @@ void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
     // Drawn as the widgets are, so that the driver's shader variant for them serves the sky
     // too. The image is opaque: blended over the clear colour, it covers it.
     use_flat_quads();
-    const std::array<engine::vec4, 4> screen_corners = {engine::vec4(-1.0f, 1.0f, 0.0f, 1.0f), engine::vec4(1.0f, 1.0f, 0.0f, 1.0f),
-                                                        engine::vec4(1.0f, -1.0f, 0.0f, 1.0f), engine::vec4(-1.0f, -1.0f, 0.0f, 1.0f)};
-    m_quads->add(texture, screen_corners, engine::vec4(uv_rect.x, uv_rect.y, uv_rect.x + uv_rect.z, uv_rect.y + uv_rect.w),
-                 sky->color);
+    const std::array<engine::vec4, 4> screen_corners = {
+        engine::vec4(-1.0f, 1.0f, 0.0f, 1.0f), engine::vec4(1.0f, 1.0f, 0.0f, 1.0f),
+        engine::vec4(1.0f, -1.0f, 0.0f, 1.0f), engine::vec4(-1.0f, -1.0f, 0.0f, 1.0f)};
+    const engine::vec4 uv(uv_rect.x, uv_rect.y, uv_rect.x + uv_rect.z, uv_rect.y + uv_rect.w);
+    m_quads->add(texture, screen_corners, uv, sky->color);
     m_quads->flush(m_stats);
     glDepthMask(GL_TRUE);
 }
