@@ -14,7 +14,7 @@ set_tests_properties(Battle.HeadlessMissionWonThroughTheDriver PROPERTIES LABELS
 
 # Battles from the scripts in tests/data/battle, each checked for the outcome it is there for.
 add_test(NAME Battle.ScriptedCasesThroughTheDriver
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gravity-duel> -DDATA=${CMAKE_SOURCE_DIR}/tests/data/battle
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gravity-duel> -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/data/battle
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/battle_scripts
                  -P ${CMAKE_CURRENT_LIST_DIR}/battle_scripts.cmake)
 set_tests_properties(Battle.ScriptedCasesThroughTheDriver PROPERTIES LABELS "game;headless-game" TIMEOUT 300)
