@@ -1,7 +1,22 @@
 # The built game played by a `cmake -P` script, as a user runs it, and the checks on what it left:
 # its exit status, what it printed, the state dump of its last frame and the files it saved.
-# The script is given -DGAME=<the game> and -DWORK=<a scratch folder>, and -DSCRIPTS=<a folder>
-# where it plays input scripts; including this module empties WORK.
+# Included by the build, it registers such scripts as tests; included by a script, it gives the
+# script its helpers.
+
+# gd_add_game_script_test(<name> <game> <script> <labels> <timeout> [-D<variable>=<value>...])
+# The test <name> runs <script> on the program <game> in a scratch folder of its own, WORK.
+function(gd_add_game_script_test name game script labels timeout)
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -DGAME=${game} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name} ${ARGN} -P ${script})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${timeout})
+endfunction()
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    return()
+endif()
+
+# In a script: it is given -DGAME=<the game> and -DWORK=<a scratch folder>, and -DSCRIPTS=<a
+# folder> where it plays input scripts; including this module empties WORK.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
