@@ -25,7 +25,7 @@ bool is_volume(std::string_view name) { return name == "Music_Volume" || name ==
 void add_volume_slider(engine::Scene& scene, SceneObject& row, const std::string& setting,
                        engine::Ref<game::SettingsPanel> panel, menus::GameManagerRef manager) {
     engine::Slider& slider =
-        ui::slider(scene, row, "Slider", Place{{1.0f, 0.5f}, {-225.0f, 0.0f}, {250.0f, 40.0f}}, 0.0f, 100.0f);
+        ui::slider(scene, row, "Slider", Place{{1.0f, 0.5f}, {-240.0f, 0.0f}, {220.0f, 40.0f}}, 0.0f, 100.0f);
     slider.on_changed.push_back([panel, setting](float value) {
         if (game::SettingsPanel* p = panel.get()) p->Slide(setting, static_cast<int>(std::lround(value)));
     });
@@ -41,7 +41,7 @@ void add_row(engine::Scene& scene, SceneObject& rows, const char* name, float y,
                 26.0f, ui::palette::text, engine::TextAlign::left);
     if (is_volume(name)) {
         // The number beside the track tells the volume in words as well as by the fill.
-        ui::label(scene, row, "Value", "", Place{{1.0f, 0.5f}, {-45.0f, 0.0f}, {90.0f, 44.0f}}, 26.0f,
+        ui::label(scene, row, "Value", "", Place{{1.0f, 0.5f}, {-60.0f, 0.0f}, {120.0f, 44.0f}}, 26.0f,
                   ui::palette::accent, engine::TextAlign::right);
         add_volume_slider(scene, row, name, panel, manager);
         return;
