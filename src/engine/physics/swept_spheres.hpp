@@ -22,18 +22,26 @@ bool meet_during_step(const SweptSphere& a, const SweptSphere& b);
 
 /// The pairs of a list of swept spheres that meet during the step, by their places in the list
 /// (the lower first), in no particular order. Sort and sweep along x over the boxes of their
-/// paths, so a step with many spheres that meet few others costs little more than the sort.
+/// paths, in strips across z, so a step with many spheres that meet few others costs little
+/// more than the sort, however closely they follow each other in x.
 class SweptSpherePairs {
 public:
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& find(const std::vector<SweptSphere>& spheres);
 
 private:
-    struct Span {
+    struct Box {  // of one sphere's path
+        vec3 low;
+        vec3 high;
+    };
+    struct Span {  // of one path's box in one strip
+        std::uint32_t strip;
         float low_x;
         float high_x;
         std::uint32_t place;
     };
-    std::vector<Span> m_spans;  // kept for their capacity
+    // Kept for their capacity.
+    std::vector<Box> m_boxes;
+    std::vector<Span> m_spans;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_pairs;
 };
 
