@@ -21,53 +21,71 @@ bool meet_during_step(const SweptSphere& a, const SweptSphere& b) {
 const std::vector<std::pair<std::uint32_t, std::uint32_t>>& SweptSpherePairs::find(
     const std::vector<SweptSphere>& spheres) {
     m_boxes.clear();
-    m_spans.clear();
     m_pairs.clear();
     if (spheres.size() < 2) return m_pairs;
-    float low_z = spheres[0].from.z;
-    float high_z = low_z;
-    double depths = 0.0;
+    vec3 low = spheres[0].from;
+    vec3 high = low;
+    double sizes = 0.0;
     for (const SweptSphere& s : spheres) {
         const vec3 reach(s.radius);
-        const Box& box = m_boxes.emplace_back(Box{glm::min(s.from, s.to) - reach, glm::max(s.from, s.to) + reach});
-        low_z = std::min(low_z, box.low.z);
-        high_z = std::max(high_z, box.high.z);
-        depths += double(box.high.z) - double(box.low.z);
+        const Box& box = m_boxes.emplace_back(Box{glm::min(s.from, s.to) - reach, glm::max(s.from, s.to) + reach, {}, {}});
+        low = glm::min(low, box.low);
+        high = glm::max(high, box.high);
+        sizes += std::max(double(box.high.x) - double(box.low.x), double(box.high.z) - double(box.low.z));
     }
-    // A stream of shots shares its stretch of x with many others that are far off in z. Strips
-    // across z, a few paths deep, keep the sweep along x among paths near in z as well: a path
-    // goes into each strip it reaches, and a pair is taken in the strip where the overlap of
-    // their boxes begins, so that it comes once. No more strips than spheres, nor strips shallower
-    // than the spread over as many, keeps the spans about as many as the spheres.
+    // A grid of square cells over x and z, a few paths wide, and no more cells than about three
+    // times the spheres: a path goes into each cell it reaches, and two paths are compared in the
+    // cell where the overlap of their boxes begins, so that a pair comes once. Binning costs no
+    // more than the spheres, however closely a stream of them follows itself.
     const double count = static_cast<double>(spheres.size());
-    const double range = double(high_z) - double(low_z);
-    const double strip_depth = std::max(4.0 * depths / count, range / count);
-    const double last_strip = strip_depth > 0.0 ? std::min(std::floor(range / strip_depth), count - 1.0) : 0.0;
-    auto strip_of = [&](float z) {
-        const double strip = strip_depth > 0.0 ? std::floor((double(z) - double(low_z)) / strip_depth) : 0.0;
-        return static_cast<std::uint32_t>(strip > 0.0 ? std::min(strip, last_strip) : 0.0);
+    const double width = double(high.x) - double(low.x);
+    const double depth = double(high.z) - double(low.z);
+    const double side = std::max({4.0 * sizes / count, std::sqrt(width * depth / count), width / count, depth / count});
+    const auto cells_along = [&](double span) {
+        const double cells = side > 0.0 ? span / side : 0.0;
+        return cells < count ? std::floor(cells) + 1.0 : cells >= count ? count + 1.0 : 1.0;  // 1 if undefined
     };
-    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        const Box& box = m_boxes[i];
-        for (std::uint32_t strip = strip_of(box.low.z), last = strip_of(box.high.z); strip <= last; ++strip)
-            m_spans.push_back({strip, box.low.x, box.high.x, static_cast<std::uint32_t>(i)});
+    const double columns = cells_along(width);
+    const double rows = cells_along(depth);
+    // Cells count up with the coordinate, so the cell of the larger of two coordinates is the
+    // larger of their cells.
+    const auto cell_of = [&](float at, float from, double cells) {
+        const double cell = side > 0.0 ? (double(at) - double(from)) / side : 0.0;
+        return static_cast<std::uint32_t>(cell > 0.0 ? std::min(cell, cells - 1.0) : 0.0);
+    };
+    for (Box& box : m_boxes) {
+        box.columns = {cell_of(box.low.x, low.x, columns), cell_of(box.high.x, low.x, columns)};
+        box.rows = {cell_of(box.low.z, low.z, rows), cell_of(box.high.z, low.z, rows)};
     }
-    std::sort(m_spans.begin(), m_spans.end(), [](const Span& a, const Span& b) {
-        if (a.strip != b.strip) return a.strip < b.strip;
-        return a.low_x != b.low_x ? a.low_x < b.low_x : a.place < b.place;
-    });
-    for (std::size_t i = 0; i < m_spans.size(); ++i) {
-        const Span& first = m_spans[i];
-        for (std::size_t j = i + 1;
-             j < m_spans.size() && m_spans[j].strip == first.strip && m_spans[j].low_x <= first.high_x; ++j) {
-            const std::uint32_t a = first.place;
-            const std::uint32_t b = m_spans[j].place;
-            const Box& box_a = m_boxes[a];
-            const Box& box_b = m_boxes[b];
-            if (box_b.low.z > box_a.high.z || box_a.low.z > box_b.high.z || box_b.low.y > box_a.high.y ||
-                box_a.low.y > box_b.high.y || strip_of(std::max(box_a.low.z, box_b.low.z)) != first.strip)
-                continue;
-            if (meet_during_step(spheres[a], spheres[b])) m_pairs.emplace_back(std::min(a, b), std::max(a, b));
+    const auto row_length = static_cast<std::uint32_t>(columns);
+    const auto each_cell = [&](const Box& box, auto&& visit) {
+        for (std::uint32_t row = box.rows.first; row <= box.rows.second; ++row)
+            for (std::uint32_t column = box.columns.first; column <= box.columns.second; ++column)
+                visit(row * row_length + column);
+    };
+    // The paths of each cell, side by side: counted, then placed.
+    m_cell_starts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+    for (const Box& box : m_boxes) each_cell(box, [&](std::uint32_t cell) { ++m_cell_starts[cell + 1]; });
+    for (std::size_t cell = 1; cell < m_cell_starts.size(); ++cell) m_cell_starts[cell] += m_cell_starts[cell - 1];
+    m_in_cells.resize(m_cell_starts.back());
+    m_filled.assign(m_cell_starts.begin(), m_cell_starts.end() - 1);
+    for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
+        each_cell(m_boxes[i], [&](std::uint32_t cell) { m_in_cells[m_filled[cell]++] = i; });
+
+    for (std::size_t cell = 0; cell + 1 < m_cell_starts.size(); ++cell) {
+        for (std::uint32_t i = m_cell_starts[cell]; i < m_cell_starts[cell + 1]; ++i) {
+            for (std::uint32_t j = i + 1; j < m_cell_starts[cell + 1]; ++j) {
+                const std::uint32_t a = m_in_cells[i];  // placed in order, so the lower first
+                const std::uint32_t b = m_in_cells[j];
+                const Box& box_a = m_boxes[a];
+                const Box& box_b = m_boxes[b];
+                if (box_b.low.x > box_a.high.x || box_a.low.x > box_b.high.x || box_b.low.z > box_a.high.z ||
+                    box_a.low.z > box_b.high.z || box_b.low.y > box_a.high.y || box_a.low.y > box_b.high.y)
+                    continue;
+                const std::uint32_t begins = std::max(box_a.rows.first, box_b.rows.first) * row_length +
+                                             std::max(box_a.columns.first, box_b.columns.first);
+                if (begins == cell && meet_during_step(spheres[a], spheres[b])) m_pairs.emplace_back(a, b);
+            }
         }
     }
     return m_pairs;
