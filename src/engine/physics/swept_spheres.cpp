@@ -33,17 +33,19 @@ const std::vector<std::pair<std::uint32_t, std::uint32_t>>& SweptSpherePairs::fi
         high = glm::max(high, box.high);
         sizes += std::max(double(box.high.x) - double(box.low.x), double(box.high.z) - double(box.low.z));
     }
-    // A grid of square cells over x and z, a few paths wide, and no more cells than about three
-    // times the spheres: a path goes into each cell it reaches, and two paths are compared in the
-    // cell where the overlap of their boxes begins, so that a pair comes once. Binning costs no
-    // more than the spheres, however closely a stream of them follows itself.
+    // A grid of square cells over x and z, as wide as a path on average, with a few cells a
+    // sphere at most: a path goes into each cell it reaches, and two paths are compared in the
+    // cell where the overlap of their boxes begins, so that a pair comes once. Binning costs about
+    // as much as the spheres, and a cell holds few paths however densely a stream of them flies.
     const double count = static_cast<double>(spheres.size());
+    const double most_cells = 4.0 * count;
     const double width = double(high.x) - double(low.x);
     const double depth = double(high.z) - double(low.z);
-    const double side = std::max({4.0 * sizes / count, std::sqrt(width * depth / count), width / count, depth / count});
+    const double side =
+        std::max({sizes / count, std::sqrt(width * depth / most_cells), width / most_cells, depth / most_cells});
     const auto cells_along = [&](double span) {
         const double cells = side > 0.0 ? span / side : 0.0;
-        return cells < count ? std::floor(cells) + 1.0 : cells >= count ? count + 1.0 : 1.0;  // 1 if undefined
+        return cells < most_cells ? std::floor(cells) + 1.0 : cells >= most_cells ? most_cells + 1.0 : 1.0;  // 1 if undefined
     };
     const double columns = cells_along(width);
     const double rows = cells_along(depth);
