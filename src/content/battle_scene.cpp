@@ -5,13 +5,13 @@
 #include "content/art/art_library.hpp"
 #include "game/app/object_names.hpp"
 #include "game/battle/battle_pause_control.hpp"
+#include "content/field_view.hpp"
 #include "content/fog_plane.hpp"
 #include "content/new_game_panel.hpp"
 #include "content/replay_bar.hpp"
 #include "content/settings_screen.hpp"
 #include "content/star_row.hpp"
 #include "engine/physics/collision_volume.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -68,14 +68,7 @@ SceneObject& button(engine::Scene& scene, SceneObject& parent, const std::string
 }
 
 void build_field(engine::Scene& scene) {
-    SceneObject& camera = scene.create("Main Camera");
-    camera.set_position(vec3(0.0f, 60.0f, 20.0f));
-    camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
-    auto& lens = camera.add<engine::Camera>();
-    lens.field_of_view = 50.0f;
-    // The field is laid out for 16:9: a narrower window sees more above and below it instead of
-    // losing the ships at its sides.
-    lens.narrowest_aspect = 16.0f / 9.0f;
+    SceneObject& camera = build_field_camera(scene);
     // The fog of dark battles; the battle controller shows it only when the round is dark.
     build_fog_of_war(scene, camera);
 
@@ -89,12 +82,7 @@ void build_field(engine::Scene& scene) {
     // It holds every shot in flight: each meets it directly rather than as a broadphase pair.
     boundary.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(56.0f, 40.0f, 34.0f))).encloses = true;
 
-    // The pointer's ray lands here when nothing stands on the field under it. Its top is the
-    // field plane itself, so the aimed point is where the finger is.
-    SceneObject& pick = scene.create("Pick_Surface");
-    pick.set_position(vec3(0.0f, -0.5f, 20.0f));
-    pick.add<engine::CollisionVolume>(
-        engine::CollisionVolume::box(vec3(150.0f, 0.5f, 120.0f), engine::layers::pick_surface));
+    build_pick_surface(scene);
 }
 
 void build_displays(engine::Scene& scene, SceneObject& canvas) {

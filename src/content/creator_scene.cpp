@@ -3,10 +3,10 @@
 #include "engine/widgets/escape_back.hpp"
 #include "game/app/object_names.hpp"
 #include "game/ui/menu_route.hpp"
+#include "content/field_view.hpp"
 #include "content/menu_scene.hpp"
 #include "content/menu_widgets.hpp"
 #include "engine/physics/collision_volume.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/layout/creator_leave_guard.hpp"
@@ -29,19 +29,8 @@ constexpr vec2 bin_inset{90.0f, 90.0f};
 constexpr float bin_size = 120.0f;
 
 void build_field(engine::Scene& scene) {
-    SceneObject& camera = scene.create("Main Camera");
-    camera.set_position(vec3(0.0f, 60.0f, 20.0f));
-    camera.set_euler(vec3(90.0f, 0.0f, 0.0f));
-    auto& lens = camera.add<engine::Camera>();
-    lens.field_of_view = 50.0f;
-    // The field is laid out for 16:9: a narrower window sees more above and below it instead of
-    // losing the ships at its sides.
-    lens.narrowest_aspect = 16.0f / 9.0f;
-
-    // Where a dragged planet's pick ray lands when nothing else is under the pointer.
-    SceneObject& pick = scene.create("Pick_Surface");
-    pick.set_position(vec3(0.0f, -0.5f, 20.0f));
-    pick.add<engine::CollisionVolume>(engine::CollisionVolume::box(vec3(150.0f, 0.5f, 120.0f), engine::layers::pick_surface));
+    build_field_camera(scene);
+    build_pick_surface(scene);
 
     // The volume a held planet is dropped on, under the bin's widget. It floats above the
     // largest planet, so that the planet being carried never hides it from the release's ray;

@@ -2,6 +2,7 @@ target_sources(game PRIVATE
     src/content/battle_scene.cpp
     src/content/catalogue.cpp
     src/content/creator_scene.cpp
+    src/content/field_view.cpp
     src/content/fog_plane.cpp
     src/content/menu_scene.cpp
     src/content/menu_widgets.cpp

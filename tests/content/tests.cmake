@@ -9,10 +9,9 @@ target_sources(game_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sound_assets_test.cpp)
 
 # The built game, run from its first screen on the headless scripts of menu_scene_scripts/.
-add_test(NAME Menus.HeadlessScriptsReachEveryMode
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gravity-duel> -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/menu_scene_scripts
-                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/menu_scripts -P ${CMAKE_CURRENT_LIST_DIR}/menu_scene_scripts.cmake)
-set_tests_properties(Menus.HeadlessScriptsReachEveryMode PROPERTIES LABELS "game;headless-game" TIMEOUT 300)
+gd_add_game_script_test(Menus.HeadlessScriptsReachEveryMode $<TARGET_FILE:gravity-duel>
+                        ${CMAKE_CURRENT_LIST_DIR}/menu_scene_scripts.cmake "game;headless-game" 300
+                        -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/menu_scene_scripts)
 # The sound test runs the synthesiser itself, twice, to see that it repeats byte for byte.
 add_dependencies(game_tests gd-synth)
 target_compile_definitions(game_tests PRIVATE GD_SYNTH_TOOL="$<TARGET_FILE:gd-synth>")

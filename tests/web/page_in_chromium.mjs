@@ -26,7 +26,7 @@ const viewport = { width: 1280, height: 720 };
 // mission test's winning drag, (-27, 0, 21) to (9, 0, 21), through the battle camera (60 above
 // (0, 0, 20), looking down, 50° high), the Back buttons of the replays screen and of the missions
 // menu, the creator list's New scenario, and in the creator its Check button and the line above
-// the field where the Check's result is written.
+// the field where the Check's result is written, and the boxes of the creator's top row.
 const at = {
   missions: [234, 240],
   replays: [234, 512],
@@ -40,6 +40,7 @@ const at = {
   newScenario: [1020, 584],
   check: [150, 590],
   checkResultBox: [400, 95, 880, 130],
+  creatorTopRow: { Back: [20, 21, 220, 79], Name: [360, 18, 920, 82], Save: [1060, 21, 1260, 79] },
 };
 
 function fail(message) {
@@ -332,6 +333,14 @@ async function main() {
     await click(at.newScenario);
     await sleep(2500);
     await stillRunning('the creator');
+    // The page's full-screen button lies over the canvas: it must leave the creator's top row uncovered.
+    const button = await evaluate(`(() => {
+      const r = document.getElementById('fullscreen').getBoundingClientRect();
+      return [r.left, r.top, r.right, r.bottom];
+    })()`);
+    for (const [name, [x0, y0, x1, y1]] of Object.entries(at.creatorTopRow))
+      if (button[0] < x1 && x0 < button[2] && button[1] < y1 && y0 < button[3])
+        fail(`the full-screen button (${button.map(Math.round).join(', ')}) covers the creator's ${name} (${[x0, y0, x1, y1].join(', ')})`);
     const unchecked = describeBox(await screenshot('25-creator-before-check.png'), at.checkResultBox);
     await evaluate(`(() => {
       window.gdLongestFrame = 0;

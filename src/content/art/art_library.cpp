@@ -303,6 +303,21 @@ std::vector<const Model*> every_variant(const ShipClassArt& ship_class) {
     return out;
 }
 
+/// The ships and what they fire, in both colour sets: every model that comes once per colour or
+/// ship class.
+std::vector<const Model*> ship_and_shot_models(const ArtLibrary& lib) {
+    std::vector<const Model*> out;
+    for (const ColorArt* c : every_colour(lib)) {
+        for (const Model* m : {&c->shot, &c->aura, &c->gauge}) out.push_back(m);
+        for (const Model& m : c->traces) out.push_back(&m);
+    }
+    for (const ShipClassArt& c : lib.ship_classes)
+        for (const Model* m : every_variant(c)) out.push_back(m);
+    out.push_back(&lib.enemy_ship);
+    out.push_back(&lib.safe_enemy_ship);
+    return out;
+}
+
 }  // namespace
 
 const ColorArt& ArtLibrary::computer_colour(Colours colours) const {
@@ -316,14 +331,7 @@ std::vector<engine::MeshPtr> ArtLibrary::meshes() const {
         for (const ModelPart& p : m.parts)
             if (p.mesh && seen.insert(p.mesh.get()).second) out.push_back(p.mesh);
     };
-    for (const ColorArt* c : every_colour(*this)) {
-        for (const Model* m : {&c->shot, &c->aura, &c->gauge}) add(*m);
-        for (const Model& m : c->traces) add(m);
-    }
-    for (const ShipClassArt& c : ship_classes)
-        for (const Model* m : every_variant(c)) add(*m);
-    add(enemy_ship);
-    add(safe_enemy_ship);
+    for (const Model* m : ship_and_shot_models(*this)) add(*m);
     add(planet);
     for (const PowerUpArt& p : power_ups) add(p.model);
     add(lock_quad);
@@ -340,14 +348,7 @@ std::vector<engine::TexturePtr> ArtLibrary::textures() const {
         for (const ModelPart& p : m.parts)
             for (const auto& [slot, texture] : p.material->textures) add(texture);
     };
-    for (const ColorArt* c : every_colour(*this)) {
-        for (const Model* m : {&c->shot, &c->aura, &c->gauge}) add_model_textures(*m);
-        for (const Model& m : c->traces) add_model_textures(m);
-    }
-    for (const ShipClassArt& c : ship_classes)
-        for (const Model* m : every_variant(c)) add_model_textures(*m);
-    add_model_textures(enemy_ship);
-    add_model_textures(safe_enemy_ship);
+    for (const Model* m : ship_and_shot_models(*this)) add_model_textures(*m);
     for (const auto& m : planet_materials)
         for (const auto& [slot, texture] : m->textures) add(texture);
     for (const auto& b : backgrounds) add(b);

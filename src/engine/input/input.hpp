@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -38,26 +39,26 @@ struct InputFrame {
 class Input {
 public:
     /// The primary pointer went down in this frame.
-    bool pointer_pressed() const { return m_pressed; }
+    bool pointer_pressed() const { return m_frame.pressed; }
     /// The primary pointer is down at the end of this frame's events.
-    bool pointer_held() const { return m_held; }
+    bool pointer_held() const { return m_frame.held; }
     /// The primary pointer went up in this frame.
-    bool pointer_released() const { return m_released; }
-    vec2 pointer_position() const { return m_pointer; }
+    bool pointer_released() const { return m_frame.released; }
+    vec2 pointer_position() const { return m_frame.pointer; }
 
-    int touch_count() const { return static_cast<int>(m_touches.size()); }
+    int touch_count() const { return static_cast<int>(m_frame.touches.size()); }
     /// Touch i, in the order the fingers went down.
-    const Touch& touch(int i) const { return m_touches.at(static_cast<std::size_t>(i)); }
+    const Touch& touch(int i) const { return m_frame.touches.at(static_cast<std::size_t>(i)); }
 
     /// A key by its name ("escape", "[+]", "[-]", "return", "backspace", "a", "f11", …) went
     /// down in this frame.
     bool key_pressed(std::string_view name) const;
-    const std::vector<std::string>& keys_pressed() const { return m_keys; }
+    const std::vector<std::string>& keys_pressed() const { return m_frame.keys; }
     /// Takes one press of a key out of this frame, for a widget that used it: later steps of the
     /// frame do not see that press (a second press in the same frame stays).
     void take_key(std::string_view name);
     /// UTF-8 text typed in this frame.
-    const std::string& text_typed() const { return m_text; }
+    const std::string& text_typed() const { return m_frame.text; }
     /// The application went out of sight in this frame (its window hidden or minimised, as a
     /// phone's app goes to the background): a game under way pauses.
     bool went_to_background() const { return m_backgrounded; }
@@ -66,9 +67,9 @@ public:
     const std::vector<std::string>& files_dropped() const { return m_dropped; }
 
     /// The whole state of this frame's input.
-    InputFrame frame() const;
+    const InputFrame& frame() const { return m_frame; }
     /// Replaces the whole state of this frame's input (a replay playing back).
-    void set_frame(InputFrame frame);
+    void set_frame(InputFrame frame) { m_frame = std::move(frame); }
 
     // --- fed by the backends ---------------------------------------------------------------
     /// Starts a new frame: clears what happened in the last one, keeps what is held.
@@ -87,13 +88,7 @@ public:
 private:
     Touch* find_touch(int id);
 
-    bool m_pressed = false;
-    bool m_held = false;
-    bool m_released = false;
-    vec2 m_pointer{0.0f};
-    std::vector<Touch> m_touches;
-    std::vector<std::string> m_keys;
-    std::string m_text;
+    InputFrame m_frame;
     bool m_backgrounded = false;
     std::vector<std::string> m_dropped;
 };

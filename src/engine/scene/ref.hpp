@@ -69,4 +69,9 @@ private:
     std::uint32_t m_epoch = 0;
 };
 
+/// Shows or hides the object, if it is still there.
+inline void set_active(const Ref<SceneObject>& object, bool active) {
+    if (SceneObject* o = object.get()) o->set_active(active);
+}
+
 }  // namespace engine

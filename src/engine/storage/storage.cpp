@@ -129,6 +129,23 @@ StorageFaults::Verdict Storage::injected(StorageStep step, const std::string& pa
 
 int Storage::injected_error(StorageStep step, const std::string& path) const { return injected(step, path).error; }
 
+int Storage::open_for_writing(const std::string& path, const std::string& file, int flags) const {
+    if (int error = injected_error(StorageStep::open, path)) {
+        errno = error;
+        return -1;
+    }
+    return ::open(file.c_str(), flags, 0644);
+}
+
+bool Storage::close_written(int fd, const std::string& path, bool written, int& error) const {
+    const int close_error = ::close(fd) != 0 ? errno : injected_error(StorageStep::close, path);
+    if (close_error != 0 && written) {
+        error = close_error;
+        return false;
+    }
+    return written;
+}
+
 Storage::Storage(std::string data_folder) { set_data_folder(std::move(data_folder)); }
 
 void Storage::set_data_folder(std::string folder) {
@@ -176,12 +193,7 @@ Result<std::string> Storage::read_text(const std::string& path) const {
 Status Storage::write_text(const std::string& path, const std::string& text) const {
     if (*m_stopped) return failure("cannot write " + path + ": " + **m_stopped);
     const std::string temporary = temporary_name(path);
-    int fd = -1;
-    if (int error = injected_error(StorageStep::open, path)) {
-        errno = error;
-    } else {
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    }
+    const int fd = open_for_writing(path, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return failure("cannot write " + path + ": " + describe_write_error(errno));
     // The player may have made the file private; the new one stays as private.
     if (struct stat old {}; ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
@@ -195,11 +207,7 @@ Status Storage::write_text(const std::string& path, const std::string& text) con
         }
     }
     int write_error = errno;
-    int close_error = ::close(fd) != 0 ? errno : injected_error(StorageStep::close, path);
-    if (close_error != 0 && written) {
-        written = false;
-        write_error = close_error;
-    }
+    written = close_written(fd, path, written, write_error);
     if (!written) {
         ::unlink(temporary.c_str());
         return failure("cannot write " + path + ": " + describe_write_error(write_error));
@@ -225,20 +233,11 @@ Status Storage::append_text(const std::string& path, const std::string& text, st
     if (struct stat info {}; rotate_at > 0 && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
                              static_cast<std::uintmax_t>(info.st_size) >= rotate_at)
         ::rename(path.c_str(), (path + ".1").c_str());
-    int fd = -1;
-    if (int error = injected_error(StorageStep::open, path)) {
-        errno = error;
-    } else {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    }
+    const int fd = open_for_writing(path, path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return failure("cannot append to " + path + ": " + describe_write_error(errno));
     bool written = write_all(fd, text, injected(StorageStep::write, path));
     int write_error = errno;
-    int close_error = ::close(fd) != 0 ? errno : injected_error(StorageStep::close, path);
-    if (close_error != 0 && written) {
-        written = false;
-        write_error = close_error;
-    }
+    written = close_written(fd, path, written, write_error);
     if (!written) return failure("cannot append to " + path + ": " + describe_write_error(write_error));
     return success();
 }

@@ -68,6 +68,13 @@ public:
 private:
     StorageFaults::Verdict injected(StorageStep step, const std::string& path) const;
     int injected_error(StorageStep step, const std::string& path) const;
+    /// Opens `file`, which is written for `path`, with `flags`: the descriptor, or -1 with errno
+    /// set, also when an open fault is injected for `path`.
+    int open_for_writing(const std::string& path, const std::string& file, int flags) const;
+    /// Closes a file just written (`written` tells whether its writing went well, `error` why
+    /// not): a close that fails, or is made to fail, fails a write that had gone well. Whether
+    /// the whole write went well; if not, `error` says why.
+    bool close_written(int fd, const std::string& path, bool written, int& error) const;
 
     void saved() const {
         if (m_on_saved) m_on_saved();

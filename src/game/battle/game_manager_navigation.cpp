@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* battle_scene = "Level - Generic";
 
-void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.get()) o->set_active(active);
-}
-
 }  // namespace
 
 void GameManager::Open_Main_Menu() {
@@ -64,14 +60,14 @@ void GameManager::Open_Next_Level() {
     AppManager* app = App_Manager.get();
     const std::int32_t mode = app != nullptr ? app->Actual_Level : 0;
     if (mode == -1) {
-        set_active(New_Game_Menu, true);
-        set_active(End_Game_Menu, false);
-        set_active(Difficulty_Deactivate, false);
+        engine::set_active(New_Game_Menu, true);
+        engine::set_active(End_Game_Menu, false);
+        engine::set_active(Difficulty_Deactivate, false);
         Update_Menu_Options();
         return;
     }
     if (mode == -2) {
-        set_active(Difficulty_Deactivate, true);
+        engine::set_active(Difficulty_Deactivate, true);
         const auto& lives = *Lives_Remaing;
         if (lives[0] > 0 && lives[1] > 0) {
             app->Use_Temporal_Status = true;
@@ -81,9 +77,9 @@ void GameManager::Open_Next_Level() {
             // A new match: the next battle starts from its own fresh counters.
             app->Use_Temporal_Status = false;
         }
-        set_active(New_Game_Menu, true);
-        set_active(End_Game_Menu, false);
-        set_active(Difficulty_Deactivate, true);
+        engine::set_active(New_Game_Menu, true);
+        engine::set_active(End_Game_Menu, false);
+        engine::set_active(Difficulty_Deactivate, true);
         Update_Menu_Options();
         Set_Turn();
         return;

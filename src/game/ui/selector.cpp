@@ -13,10 +13,6 @@ namespace {
 
 constexpr const char* custom_key = "Custom";
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.get()) o->set_active(shown);
-}
-
 }  // namespace
 
 void Selector::on_start() { Update_Value(); }
@@ -49,13 +45,13 @@ void Selector::Update_Value() {
     if (!Type_Selector) return;
 
     if (key == custom_key) {
-        if (Deactivate) show(Deactivate, false);
-        else show(Activate, true);
+        if (Deactivate) engine::set_active(Deactivate, false);
+        else engine::set_active(Activate, true);
         if (engine::SceneObject* holder = scene().find_by_name(names::game_manager))
             if (auto* manager = holder->find<GameManager>()) manager->Update_Scenarios(0);
     } else {
-        if (Deactivate) show(Deactivate, true);
-        else show(Activate, false);
+        if (Deactivate) engine::set_active(Deactivate, true);
+        else engine::set_active(Activate, false);
     }
 }
 

@@ -1,5 +1,9 @@
 // The editor's recycle bin under a dragged planet.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/render/camera.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -15,6 +19,8 @@ using test::Game;
 class RecycleBin : public testing::Test {
 protected:
     void SetUp() override {
+        // As --verbose keeps them: the editor's diagnostics are debug lines.
+        game.services().log.set_kept_level(engine::LogLevel::debug);
         game.open_main_menu();
         game.click("Canvas/Main/Buttons/Creator");
         game.click("Canvas/Creator_Menu/Ventana/New_Scenario");
@@ -34,12 +40,11 @@ protected:
 
 TEST_F(RecycleBin, FollowsTheScreenShapeAndLogsWhereItIs) {
     EXPECT_NEAR(game.scene().find_by_name("RecycleBin")->position().x, 36.7f * (1280.0f / 720.0f) * 0.5f, 1e-3f);
-    bool width = false, height = false;
-    for (const engine::LogLine& line : game.services().log.lines()) {
-        width = width || line.text == "1280";
-        height = height || line.text == "720";
-    }
-    EXPECT_TRUE(width && height);
+    std::vector<std::string> debug_lines;
+    for (const engine::LogLine& line : game.services().log.lines())
+        if (line.level == engine::LogLevel::debug) debug_lines.push_back(line.text);
+    EXPECT_THAT(debug_lines, testing::IsSupersetOf({"screen width: 1280 pixels", "screen height: 720 pixels"}));
+    EXPECT_THAT(debug_lines, testing::Contains(testing::StartsWith("recycle bin at (")));
 }
 
 TEST_F(RecycleBin, APlanetDraggedOntoTheBinIsThrownAwayAndTheBinLightsUnderIt) {
