@@ -9,14 +9,15 @@ set(GD_FONT_DIR /usr/share/fonts/truetype/dejavu)
 
 # Link options both programs share. SDL's audio calls two JavaScript helpers from code that
 # emscripten does not see as their callers; their names start with "$", which no command line
-# quoting survives, so they are listed in a file.
+# quoting survives, so they are listed in a file. The renderer calls WebGL 2's own functions, so
+# both link them, though the node program never opens a window.
 set(gd_web_js_helpers "${CMAKE_BINARY_DIR}/js-helpers.json")
 file(WRITE "${gd_web_js_helpers}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-set(gd_web_link_options -sALLOW_MEMORY_GROWTH=1 "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${gd_web_js_helpers}")
+set(gd_web_link_options -sALLOW_MEMORY_GROWTH=1 "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${gd_web_js_helpers}"
+    -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
 set_target_properties(gravity-duel PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY "${GD_PAGE_DIR}")
 target_link_options(gravity-duel PRIVATE ${gd_web_link_options}
-    -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     # Debian's emcc fails in its HTML minifier.
     -sMINIFY_HTML=0
     -lidbfs.js

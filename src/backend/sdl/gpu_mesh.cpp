@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/sdl/driver_time.hpp"
 #include "backend/sdl/shader_program.hpp"
 #include "engine/render/mesh.hpp"
 
@@ -70,7 +71,8 @@ engine::Result<GpuMesh> GpuMesh::upload(const engine::Mesh& mesh) {
 
     glBindBuffer(GL_ARRAY_BUFFER, gpu.m_colors.get());
     attribute_pointer(attribute::color, 4, 4, 0);
-    gpu.update_colors(mesh);
+    std::vector<float> padded;
+    gpu.send_colors(gpu.color_source(mesh, padded));
 
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(attribute::instance0 + i);
@@ -85,16 +87,28 @@ engine::Result<GpuMesh> GpuMesh::upload(const engine::Mesh& mesh) {
     return gpu;
 }
 
-void GpuMesh::update_colors(const engine::Mesh& mesh) {
-    std::vector<float> colors = color_data(mesh);
+const void* GpuMesh::color_source(const engine::Mesh& mesh, std::vector<float>& padded) const {
+    static_assert(sizeof(engine::Color) == 4 * sizeof(float), "colours are sent as they lie");
+    if (mesh.colors().size() == static_cast<std::size_t>(m_vertex_count)) return mesh.colors().data();
+    padded = color_data(mesh);
+    return padded.data();
+}
+
+void GpuMesh::send_colors(const void* colors) {
     glBindBuffer(GL_ARRAY_BUFFER, m_colors.get());
-    auto bytes = static_cast<GLsizeiptr>(colors.size() * sizeof(float));
+    const auto bytes = static_cast<GLsizeiptr>(m_vertex_count) * static_cast<GLsizeiptr>(4 * sizeof(float));
     if (m_color_capacity == m_vertex_count && m_color_capacity > 0) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, colors.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, colors);
     } else {
-        glBufferData(GL_ARRAY_BUFFER, bytes, colors.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, bytes, colors, GL_DYNAMIC_DRAW);
         m_color_capacity = m_vertex_count;
     }
+}
+
+void GpuMesh::update_colors(const engine::Mesh& mesh, DrawStats& stats) {
+    std::vector<float> padded;
+    const void* colors = color_source(mesh, padded);
+    in_driver(stats, [&] { send_colors(colors); });
 }
 
 void GpuMesh::draw_instanced(GLsizei instances) const {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "backend/sdl/draw_stats.hpp"
 #include "backend/sdl/gl_objects.hpp"
 #include "engine/core/result.hpp"
 
@@ -22,8 +24,8 @@ public:
     /// (drawing it could read outside the buffers).
     static engine::Result<GpuMesh> upload(const engine::Mesh& mesh);
 
-    /// Uploads the colours again (after colors_version changed).
-    void update_colors(const engine::Mesh& mesh);
+    /// Uploads the colours again (after colors_version changed), the driver's time into `stats`.
+    void update_colors(const engine::Mesh& mesh, DrawStats& stats);
 
     void bind() const { glBindVertexArray(m_vertex_array.get()); }
     /// Issues one instanced draw of `instances` copies.
@@ -31,6 +33,9 @@ public:
 
 private:
     GpuMesh() = default;
+    /// Where the colours to send are: the mesh's own when it has one a vertex, else `padded`.
+    const void* color_source(const engine::Mesh& mesh, std::vector<float>& padded) const;
+    void send_colors(const void* colors);
 
     GlVertexArray m_vertex_array;
     GlBuffer m_vertices;

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_burst.hpp"
 #include "engine/render/text_mesh.hpp"
+#include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace backend::sdl {
@@ -25,6 +26,7 @@ void RenderLists::clear() {
     m_held.clear();
     m_texts.clear();
     m_bursts.clear();
+    m_sparks.clear();
     m_cameras.clear();
 }
 
@@ -33,6 +35,7 @@ void RenderLists::update(engine::Scene& scene) {
     const bool same_scene = feed.serial() == m_scene_serial;
     feed.watch();
     m_scene_serial = feed.serial();
+    m_frame = scene.services().clock.frame();
     if (!scene.take_changes(m_changes) || !same_scene) {
         clear();
         for (engine::SceneObject* object : scene.objects())
@@ -46,8 +49,11 @@ void RenderLists::update(engine::Scene& scene) {
         } else if ((change.what & engine::ObjectChange::rebuilt) != 0) {
             const engine::SceneObject* parent = object->parent();
             take_in(*object, parent == nullptr || parent->active_in_hierarchy());
+        } else if (const engine::SceneObject* parent = object->parent(); parent != nullptr) {
+            const glm::mat4 parent_world = parent->world_matrix();
+            move(*object, &parent_world);
         } else {
-            move(*object);
+            move(*object, nullptr);
         }
     }
     if (m_groups_emptied) drop_empty_groups();
@@ -81,8 +87,9 @@ void RenderLists::take_in(engine::SceneObject& object, bool parent_active) {
                 }
             } else if (c->is<engine::ParticleBurst>()) {
                 auto* burst = static_cast<const engine::ParticleBurst*>(c);
-                m_bursts.push_back(Burst{burst, {}});
-                hold(burst, Kind::burst);
+                const Owner owner{id.index, static_cast<std::uint32_t>(held.items.size())};
+                hold(burst, Kind::burst).index = static_cast<std::uint32_t>(m_bursts.size());
+                m_bursts.push_back(Burst{burst, owner, object.position(), {}});
             } else if (c->is<engine::TextMesh>()) {
                 auto* text = static_cast<const engine::TextMesh*>(c);
                 m_texts.push_back(text);
@@ -106,9 +113,7 @@ void RenderLists::forget(engine::ObjectId id) {
         switch (held.kind) {
             case Kind::mesh: remove_instance(held); break;
             case Kind::text: std::erase_if(m_texts, is_held); break;
-            case Kind::burst:
-                std::erase_if(m_bursts, [&](const Burst& b) { return is_held(b.burst); });
-                break;
+            case Kind::burst: remove_burst(held); break;
             case Kind::camera: std::erase_if(m_cameras, is_held); break;
         }
     }
@@ -116,10 +121,15 @@ void RenderLists::forget(engine::ObjectId id) {
     object->generation = 0;
 }
 
-void RenderLists::move(engine::SceneObject& object) {
-    if (HeldObject* held = held_of(object.id()); held != nullptr && !held->items.empty()) {
-        const glm::mat4 world = object.world_matrix();
+void RenderLists::move(engine::SceneObject& object, const glm::mat4* parent_world) {
+    const glm::mat4 world = parent_world != nullptr ? *parent_world * object.local_matrix() : object.local_matrix();
+    if (HeldObject* held = held_of(object.id()); held != nullptr) {
         for (const Held& item : held->items) {
+            if (item.kind == Kind::burst) {
+                Burst& burst = m_bursts[item.index];
+                burst.origin = object.position();
+                m_sparks.set_origin(burst.sparks, burst.origin);
+            }
             if (item.kind != Kind::mesh) continue;
             glm::mat4& instance = item.group->instances[item.index];
             item.group->position_sum += translation_of(world) - translation_of(instance);
@@ -127,7 +137,7 @@ void RenderLists::move(engine::SceneObject& object) {
             item.group->stale.push_back(item.index);
         }
     }
-    for (engine::SceneObject* child : object.children()) move(*child);
+    for (engine::SceneObject* child : object.children()) move(*child, &world);
 }
 
 void RenderLists::add_instance(const engine::MeshRenderer& renderer, const glm::mat4& world, Owner owner,
@@ -168,6 +178,24 @@ void RenderLists::remove_instance(const Held& held) {
         group.position_sum = glm::dvec3(0.0);
         m_groups_emptied = true;
     }
+}
+
+void RenderLists::remove_burst(const Held& held) {
+    const std::uint32_t index = held.index;
+    m_sparks.erase(m_bursts[index].sparks, m_frame);
+    if (index + 1 != m_bursts.size()) {
+        m_bursts[index] = m_bursts.back();
+        const Owner& moved = m_bursts[index].owner;
+        m_held[moved.object].items[moved.item].index = index;
+    }
+    m_bursts.pop_back();
+}
+
+void RenderLists::compact_sparks(int lane) {
+    m_compacted.clear();
+    for (Burst& burst : m_bursts)
+        if (burst.sparks.lane == lane) m_compacted.push_back(&burst.sparks);
+    m_sparks.compact(lane, m_compacted);
 }
 
 void RenderLists::drop_empty_groups() {

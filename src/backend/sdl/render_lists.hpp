@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backend/sdl/burst_sparks.hpp"
 #include "backend/sdl/draw_stats.hpp"
 #include "backend/sdl/gl_objects.hpp"
+#include "backend/sdl/spark_buffers.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
@@ -30,7 +30,10 @@ namespace backend::sdl {
 /// material form a group whose instance matrices live in a GPU buffer of its own; an instance
 /// that comes or goes changes that buffer only where it lies (a removed one takes the group's
 /// last in its place), so tens of thousands of trace dots that never move cost nothing a frame.
-/// Needs a current GL context for its whole life.
+/// Particle bursts keep their sparks' records in GPU buffers the same way (SparkBuffers); their
+/// settings are read when their object is taken in, so a burst changed later must say so like a
+/// mesh renderer (`object().changed(ObjectChange::rebuilt)`). Needs a current GL context for its
+/// whole life.
 class RenderLists {
 public:
     /// Where the lists hold an instance's renderer: the object's slot index and the item's place
@@ -56,7 +59,9 @@ public:
 
     struct Burst {
         const engine::ParticleBurst* burst;
-        SparkPattern pattern;
+        Owner owner;
+        engine::vec3 origin;  // where its object is
+        SparkBuffers::Place sparks;
     };
 
     RenderLists() = default;
@@ -73,6 +78,9 @@ public:
     const std::vector<std::unique_ptr<Group>>& groups() const { return m_groups; }
     const std::vector<const engine::TextMesh*>& text_meshes() const { return m_texts; }
     std::vector<Burst>& bursts() { return m_bursts; }
+    SparkBuffers& sparks() { return m_sparks; }
+    /// Writes the records of the bursts in a lane of the sparks one after the other again.
+    void compact_sparks(int lane);
     /// The camera made first, of those on active objects.
     const engine::Camera* first_camera() const;
 
@@ -82,7 +90,7 @@ private:
         const void* component;  // only compared: it may be freed already
         Kind kind;
         Group* group = nullptr;    // of a mesh renderer's instance,
-        std::uint32_t index = 0;  // and its place in the group
+        std::uint32_t index = 0;  // and its place in the group, or a burst's in the bursts
     };
     /// What the lists hold of the object in one slot of the scene, by the slot's index: no
     /// hashing, and the memory stays for the slot's next object.
@@ -104,10 +112,13 @@ private:
     void clear();
     void take_in(engine::SceneObject& object, bool parent_active);
     void forget(engine::ObjectId id);
-    void move(engine::SceneObject& object);
+    /// Takes in the moves of an object and its subtree, given its parent's world matrix (none
+    /// for a root), so that a subtree's matrices are made once each.
+    void move(engine::SceneObject& object, const glm::mat4* parent_world);
     HeldObject* held_of(engine::ObjectId id);
     void add_instance(const engine::MeshRenderer& renderer, const glm::mat4& world, Owner owner, Held& held);
     void remove_instance(const Held& held);
+    void remove_burst(const Held& held);
     void drop_empty_groups();
 
     std::uint64_t m_scene_serial = 0;
@@ -117,6 +128,9 @@ private:
     std::vector<HeldObject> m_held;  // by slot index
     std::vector<const engine::TextMesh*> m_texts;
     std::vector<Burst> m_bursts;
+    SparkBuffers m_sparks;
+    std::vector<SparkBuffers::Place*> m_compacted;  // reused
+    std::uint64_t m_frame = 0;  // the scene's, at the last update
     std::vector<const engine::Camera*> m_cameras;
     bool m_groups_emptied = false;
 };

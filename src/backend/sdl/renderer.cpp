@@ -50,7 +50,6 @@ engine::Status Renderer::build_programs() {
     glUseProgram(0);
 
     m_empty_vertex_array = make_vertex_array();
-    m_instances = make_buffer();
     m_particle_corners = make_buffer();
     m_particle_vertex_array = make_vertex_array();
     glBindVertexArray(m_particle_vertex_array.get());
@@ -59,7 +58,8 @@ engine::Status Renderer::build_programs() {
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(attribute::position);
     glVertexAttribPointer(attribute::position, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    for (GLuint location : {attribute::instance0, attribute::instance1}) {
+    for (GLuint location :
+         {attribute::instance0, attribute::instance1, attribute::instance2, attribute::instance3, attribute::instance4}) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
     }
@@ -85,7 +85,7 @@ const GpuMesh* Renderer::gpu_mesh(const engine::MeshPtr& mesh) {
         entry.second_version = mesh->colors_version();
         ++m_stats.uploads;
     } else if (entry.second_version != mesh->colors_version()) {
-        if (entry.gpu) entry.gpu->update_colors(*mesh);
+        if (entry.gpu) entry.gpu->update_colors(*mesh, m_stats);
         entry.second_version = mesh->colors_version();
         ++m_stats.uploads;
     }
@@ -146,6 +146,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
     glDisable(GL_CULL_FACE);
 
     collect(scene);
+    m_spark_frame = scene.services().clock.frame();
     View view;
     if (m_camera != nullptr) {
         const engine::SceneObject& eye = m_camera->object();

@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backend/sdl/burst_sparks.hpp"
 #include "backend/sdl/draw_stats.hpp"
 #include "backend/sdl/gpu_cache.hpp"
 #include "backend/sdl/gpu_mesh.hpp"
@@ -117,8 +116,10 @@ private:
     void upload_instances(const View& view);
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
     void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
-    /// Draws, in one call, the sparks of the bursts not drawn yet that are farther than `depth`.
-    void draw_sparks_beyond(float depth, const View& view);
+    /// Puts each burst's sparks in the bin of the transparent draws they go in.
+    void place_sparks(const View& view);
+    /// Draws the sparks of the next bin, one call for each of its lanes.
+    void draw_spark_bin(const View& view);
     void draw_text_meshes(const View& view, const engine::Screen& screen);
     const GpuMesh* gpu_mesh(const engine::MeshPtr& mesh);
     GLuint gpu_texture(const engine::TexturePtr& texture);
@@ -158,8 +159,6 @@ private:
     GlVertexArray m_empty_vertex_array;
     GlVertexArray m_particle_vertex_array;
     GlBuffer m_particle_corners;
-    GlBuffer m_instances;
-    std::size_t m_instance_capacity = 0;
     std::optional<GpuTexture> m_white;
 
     GpuCache<engine::Mesh, GpuMesh> m_meshes;
@@ -174,14 +173,11 @@ private:
     std::vector<float> m_depths;
     std::vector<std::size_t> m_order;
     std::vector<glm::mat4> m_sorted;
-    std::vector<Spark> m_sparks;
     std::vector<TextMeshItem> m_text_meshes;
-    struct BurstSparks {
-        float depth;
-        std::size_t end;  // one past its last spark in m_sparks
-    };
-    std::vector<BurstSparks> m_burst_sparks;  // farthest first, like their sparks
-    std::size_t m_sparks_drawn = 0;
+    std::vector<float> m_spark_bounds;           // depths of the meshes blended over, in drawing order
+    std::vector<std::uint32_t> m_spark_firsts;  // of each lane: the first record of a burst still shown
+    int m_next_spark_bin = 0;
+    std::uint64_t m_spark_frame = 0;
     const engine::Camera* m_camera = nullptr;
 
     std::optional<engine::ScreenRect> m_focused_field;

@@ -5,6 +5,7 @@
 
 #include "backend/sdl/renderer.hpp"
 #include "backend/sdl/driver_time.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -67,21 +68,42 @@ void Renderer::build_groups(const View& view) {
         return a.depth > b.depth;
     });
 
-    // Sparks go farthest burst first, so that the bursts behind a transparent mesh are one
-    // range of the instance data, drawn in one call before it.
-    m_sparks.clear();
-    m_burst_sparks.clear();
-    m_sparks_drawn = 0;
-    std::vector<std::pair<float, RenderLists::Burst*>> bursts;
-    for (RenderLists::Burst& burst : m_lists.bursts())
-        bursts.emplace_back(glm::dot(burst.burst->object().position() - view.position, view.forward), &burst);
-    std::stable_sort(bursts.begin(), bursts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [depth, kept] : bursts) {
-        const engine::ParticleBurst& burst = *kept->burst;
-        kept->pattern.fit(burst);
-        kept->pattern.sparks(burst, burst.object().position(), burst.age(burst.services().clock), m_sparks);
-        m_burst_sparks.push_back(BurstSparks{depth, m_sparks.size()});
+    place_sparks(view);
+}
+
+void Renderer::place_sparks(const View& view) {
+    // A burst's sparks go in before the first mesh blended over what is behind that is nearer
+    // than the burst, or after every transparent mesh: so fog hides the bursts under it. Added
+    // light comes out the same in any order, so where they fall among the additive meshes does
+    // not matter, nor their order among themselves.
+    m_spark_bounds.clear();
+    for (const MeshGroup& drawn : m_groups)
+        if (drawn.lists->sorted_each_frame) m_spark_bounds.push_back(drawn.depth);
+    const int last_bin = static_cast<int>(m_spark_bounds.size());
+    SparkBuffers& sparks = m_lists.sparks();
+    for (RenderLists::Burst& burst : m_lists.bursts()) {
+        const float depth = glm::dot(burst.origin - view.position, view.forward);
+        int bin = 0;
+        while (bin < last_bin && !(depth > m_spark_bounds[static_cast<std::size_t>(bin)])) ++bin;
+        if (burst.sparks.lane < 0)
+            sparks.write(*burst.burst, burst.origin, bin, burst.sparks);
+        else if (sparks.bin_of(burst.sparks) != bin)
+            sparks.move(burst.sparks, bin);
     }
+    // Bursts die in the order they were born in each lane, so those before the first still
+    // shown are gone: the draw starts there.
+    m_spark_firsts.assign(static_cast<std::size_t>(sparks.lanes()), std::numeric_limits<std::uint32_t>::max());
+    for (const RenderLists::Burst& burst : m_lists.bursts()) {
+        const SparkBuffers::Place& place = burst.sparks;
+        std::uint32_t& first = m_spark_firsts[static_cast<std::size_t>(place.lane)];
+        if (place.count > 0 && place.shown_until > m_spark_frame) first = std::min(first, place.start);
+    }
+    for (int lane = 0; lane < sparks.lanes(); ++lane)
+        if (sparks.sparse(lane)) {
+            m_lists.compact_sparks(lane);
+            m_spark_firsts[static_cast<std::size_t>(lane)] = 0;
+        }
+    m_next_spark_bin = 0;
 }
 
 void Renderer::sort_blended_groups(const View& view) {
@@ -106,14 +128,7 @@ void Renderer::sort_blended_groups(const View& view) {
 void Renderer::upload_instances(const View& view) {
     m_lists.upload(m_stats);
     sort_blended_groups(view);
-    if (m_sparks.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances.get());
-    std::size_t bytes = m_sparks.size() * sizeof(Spark);
-    if (bytes > m_instance_capacity) m_instance_capacity = bytes + bytes / 2;
-    in_driver(m_stats, [&] {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_instance_capacity), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_sparks.data());
-    });
+    m_lists.sparks().upload(m_stats);
 }
 
 void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
@@ -169,9 +184,9 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
     for (const MeshGroup& drawn : m_groups) {
         if (drawn.transparent != transparent) continue;
         const RenderLists::Group& group = *drawn.lists;
+        if (transparent && group.sorted_each_frame) draw_spark_bin(view);
         const GpuMesh* mesh = gpu_mesh(group.mesh);
         if (mesh == nullptr) continue;
-        if (transparent) draw_sparks_beyond(drawn.depth, view);
         const engine::Material& material = *group.material;
         const ShaderProgram& program = material.shader == engine::ShaderKind::lit ? m_lit_program : m_unlit_program;
         program.use();
@@ -198,39 +213,43 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
         ++m_stats.draw_calls;
         m_stats.mesh_instances += static_cast<int>(group.instances.size());
     }
-    if (transparent) draw_sparks_beyond(-std::numeric_limits<float>::infinity(), view);
+    if (transparent) draw_spark_bin(view);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::draw_sparks_beyond(float depth, const View& view) {
-    std::size_t end = m_sparks_drawn;
-    for (const BurstSparks& b : m_burst_sparks)
-        if (b.end > end && b.depth > depth) end = b.end;
-    if (end == m_sparks_drawn) return;
-    const std::size_t first = m_sparks_drawn;
-    m_sparks_drawn = end;
-    // Sparks glow over the solid world: a shot bursts on a planet's surface, and half of its
-    // sparks would otherwise vanish inside the planet. What must cover a burst (the fog) is
-    // transparent and drawn after it, in depth order.
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
-    m_particle_program.use();
-    glUniformMatrix4fv(m_particle_program.uniform("u_view_projection"), 1, GL_FALSE, &view.view_projection[0][0]);
-    glUniform3f(m_particle_program.uniform("u_camera_right"), view.right.x, view.right.y, view.right.z);
-    glUniform3f(m_particle_program.uniform("u_camera_up"), view.up.x, view.up.y, view.up.z);
-    glBindVertexArray(m_particle_vertex_array.get());
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances.get());
-    constexpr GLsizei stride = 8 * sizeof(float);
-    const std::size_t offset = first * stride;
-    glVertexAttribPointer(attribute::instance0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    glVertexAttribPointer(attribute::instance1, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offset + 4 * sizeof(float)));
-    in_driver(m_stats, [&] { glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first)); });
-    ++m_stats.draw_calls;
-    m_stats.particles += static_cast<int>(end - first);
+void Renderer::draw_spark_bin(const View& view) {
+    const int bin = m_next_spark_bin++;
+    const SparkBuffers& sparks = m_lists.sparks();
+    bool ready = false;
+    for (int lane = 0; lane < sparks.lanes(); ++lane) {
+        const std::uint32_t first = m_spark_firsts[static_cast<std::size_t>(lane)];
+        const std::uint32_t end = sparks.size(lane);
+        if (sparks.lane_bin(lane) != bin || first >= end) continue;
+        if (!ready) {
+            // Sparks glow over the solid world: a shot bursts on a planet's surface, and half of
+            // its sparks would otherwise vanish inside the planet. What must cover a burst (the
+            // fog) is transparent and drawn after it, in depth order.
+            glDisable(GL_DEPTH_TEST);
+            glDepthMask(GL_FALSE);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            m_particle_program.use();
+            glUniformMatrix4fv(m_particle_program.uniform("u_view_projection"), 1, GL_FALSE,
+                               &view.view_projection[0][0]);
+            glUniform3f(m_particle_program.uniform("u_camera_right"), view.right.x, view.right.y, view.right.z);
+            glUniform3f(m_particle_program.uniform("u_camera_up"), view.up.x, view.up.y, view.up.z);
+            glUniform1ui(m_particle_program.uniform("u_frame"), static_cast<GLuint>(m_spark_frame));
+            glUniform1f(m_particle_program.uniform("u_frame_time"), engine::frame_time);
+            glBindVertexArray(m_particle_vertex_array.get());
+            ready = true;
+        }
+        sparks.bind(lane, first);
+        in_driver(m_stats, [&] { glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first)); });
+        ++m_stats.draw_calls;
+        m_stats.particles += static_cast<int>(end - first);
+    }
+    if (!ready) return;
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }

@@ -21,6 +21,8 @@ inline constexpr GLuint instance0 = 4;
 inline constexpr GLuint instance1 = 5;
 inline constexpr GLuint instance2 = 6;
 inline constexpr GLuint instance3 = 7;
+/// Whole numbers of a particle.
+inline constexpr GLuint instance4 = 8;
 }  // namespace attribute
 
 /// A linked vertex + fragment program. The bodies carry no version line: the dialect's is put in

@@ -108,18 +108,45 @@ void main() {
 )";
 
 inline constexpr std::string_view particle_vertex = R"(
-in vec2 a_position;   // corner of the sprite, -1 to 1
-in vec4 a_instance0;  // centre xyz, size
-in vec4 a_instance1;  // colour, straight alpha
+in vec2 a_position;    // corner of the sprite, -1 to 1
+in vec4 a_instance0;   // origin xyz, size at birth
+in vec4 a_instance1;   // direction xyz, how far it flies in its life
+in vec4 a_instance2;   // colour at birth, straight alpha
+in vec4 a_instance3;   // colour at the end of its life
+in uvec4 a_instance4;  // frame of birth, lifetime (the bits of a float), 1 for the flash, unused
 uniform mat4 u_view_projection;
 uniform vec3 u_camera_right;
 uniform vec3 u_camera_up;
+uniform uint u_frame;        // this frame's number, its low bits as the frame of birth
+uniform float u_frame_time;  // seconds
 out vec2 v_corner;
 out vec4 v_color;
 void main() {
-    vec3 world = a_instance0.xyz + (u_camera_right * a_position.x + u_camera_up * a_position.y) * (a_instance0.w * 0.5);
+    float lifetime = uintBitsToFloat(a_instance4.y);
+    // Unsigned, so that the count is right across the low bits' wrap (and one born later is old).
+    float age = float(u_frame - a_instance4.x) * u_frame_time;
+    float t = age / lifetime;
+    bool flash = a_instance4.z != 0u;
     v_corner = a_position;
-    v_color = a_instance1;
+    if (!(lifetime > 0.0) || age >= lifetime || (flash && t >= 0.25)) {
+        v_color = vec4(0.0);
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // every corner outside the view: nothing drawn
+        return;
+    }
+    vec3 centre = a_instance0.xyz;
+    float size = a_instance0.w;
+    vec4 color = a_instance2;
+    if (flash) {
+        color.a *= 1.0 - t / 0.25;
+    } else {
+        // Sparks slow down as they fly out, like debris in a puff of gas.
+        float travel = 1.0 - (1.0 - t) * (1.0 - t);
+        centre += a_instance1.xyz * (a_instance1.w * travel);
+        size *= 1.0 - 0.5 * t;
+        color += (a_instance3 - color) * t;
+    }
+    vec3 world = centre + (u_camera_right * a_position.x + u_camera_up * a_position.y) * (size * 0.5);
+    v_color = color;
     gl_Position = u_view_projection * vec4(world, 1.0);
 }
 )";

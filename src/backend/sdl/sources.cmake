@@ -41,6 +41,7 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/screenshot.cpp
     src/backend/sdl/sdl_device_services.cpp
     src/backend/sdl/shader_program.cpp
+    src/backend/sdl/spark_buffers.cpp
     src/backend/sdl/text_cache.cpp
     src/backend/sdl/text_rasterizer.cpp
     src/backend/sdl/web_page.cpp

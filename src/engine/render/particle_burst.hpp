@@ -10,7 +10,8 @@ namespace engine {
 
 /// A burst of glowing particles from its object's position: `count` sparks fly out at up to
 /// `speed` and fade over `lifetime` seconds. Drawn as a pure function of its age, so it needs no
-/// per-frame work.
+/// per-frame work: the renderer reads its settings once, when it first draws it, so whoever
+/// changes them after that tells it with object().changed(ObjectChange::rebuilt).
 ///
 /// The age counts frames, not game-clock time, so that a burst plays out while the game is
 /// paused: the hit that ends a round opens the end-of-match panel (time scale 0) in its own

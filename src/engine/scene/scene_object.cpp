@@ -31,10 +31,13 @@ bool SceneObject::active_in_hierarchy() const {
     return true;
 }
 
+glm::mat4 SceneObject::local_matrix() const {
+    return glm::translate(glm::mat4(1.0f), m_local_position) * glm::mat4_cast(m_local_rotation) *
+           glm::scale(glm::mat4(1.0f), m_local_scale);
+}
+
 glm::mat4 SceneObject::world_matrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_local_position) * glm::mat4_cast(m_local_rotation) *
-                      glm::scale(glm::mat4(1.0f), m_local_scale);
-    return m_parent == nullptr ? local : m_parent->world_matrix() * local;
+    return m_parent == nullptr ? local_matrix() : m_parent->world_matrix() * local_matrix();
 }
 
 vec3 SceneObject::position() const {

@@ -85,7 +85,9 @@ public:
     /// The world direction of local +z.
     vec3 forward() const { return rotation() * vec3(0, 0, 1); }
 
-    /// Local-to-world matrix (translation · rotation · scale, through every parent).
+    /// Local-to-parent matrix: translation · rotation · scale.
+    glm::mat4 local_matrix() const;
+    /// Local-to-world matrix (the local matrices of every parent and its own, in turn).
     glm::mat4 world_matrix() const;
     vec3 transform_point(vec3 local) const { return vec3(world_matrix() * vec4(local, 1.0f)); }
 

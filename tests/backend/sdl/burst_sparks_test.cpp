@@ -2,61 +2,62 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "engine/render/particle_burst.hpp"
 
 namespace {
 
-using backend::sdl::burst_sparks;
-using backend::sdl::Spark;
+using backend::sdl::spark_records;
+using backend::sdl::SparkRecord;
 
-std::vector<Spark> at(const engine::ParticleBurst& burst, float age) {
-    std::vector<Spark> out;
-    burst_sparks(burst, engine::vec3(10.0f, 0.0f, 5.0f), age, out);
+std::vector<SparkRecord> of(const engine::ParticleBurst& burst) {
+    std::vector<SparkRecord> out;
+    spark_records(burst, engine::vec3(10.0f, 0.0f, 5.0f), out);
     return out;
 }
 
-float mean_distance(const std::vector<Spark>& sparks) {
-    float sum = 0.0f;
-    for (const Spark& s : sparks) sum += glm::length(s.position - engine::vec3(10.0f, 0.0f, 5.0f));
-    return sum / static_cast<float>(sparks.size());
+TEST(BurstSparks, OneRecordASparkAndOneForTheFlash) {
+    struct Case {
+        int count;
+        float lifetime;
+        bool flash;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {20, 1.0f, true, 21},  {20, 1.0f, false, 20}, {0, 1.0f, true, 0},
+        {-5, 1.0f, true, 0},   {20, 0.0f, true, 0},   {50'000'000, 1.0f, false, backend::sdl::max_sparks_per_burst},
+    };
+    for (const Case& c : cases) {
+        engine::ParticleBurst burst;
+        burst.count = c.count;
+        burst.lifetime = c.lifetime;
+        burst.flash = c.flash;
+        const std::vector<SparkRecord> records = of(burst);
+        ASSERT_EQ(records.size(), c.records) << c.count << " sparks, lifetime " << c.lifetime;
+        if (c.flash && !records.empty()) {
+            EXPECT_EQ(records.back().flash, 1u);
+        }
+        for (const SparkRecord& r : records) EXPECT_EQ(r.origin, engine::vec3(10.0f, 0.0f, 5.0f));
+    }
 }
 
-TEST(BurstSparks, ExistOnlyDuringTheBurstsLifetime) {
-    engine::ParticleBurst burst;
-    burst.count = 20;
-    burst.lifetime = 1.0f;
-    EXPECT_TRUE(at(burst, -0.01f).empty());
-    EXPECT_EQ(at(burst, 0.1f).size(), 21u) << "the sparks and the flash at the heart";
-    EXPECT_EQ(at(burst, 0.5f).size(), 20u) << "the flash is over";
-    EXPECT_TRUE(at(burst, 1.0f).empty());
-    burst.lifetime = 0.0f;
-    EXPECT_TRUE(at(burst, 0.0f).empty());
-}
-
-TEST(BurstSparks, AreTheSameEveryTimeAndFlyOutwardsWhileFading) {
+TEST(BurstSparks, AreTheSameForTheSameSeedAndFlyEveryWay) {
     engine::ParticleBurst burst;
     burst.seed = 1234;
-    std::vector<Spark> early = at(burst, 0.3f);
-    std::vector<Spark> again = at(burst, 0.3f);
-    ASSERT_EQ(early.size(), again.size());
-    for (std::size_t i = 0; i < early.size(); ++i) EXPECT_EQ(early[i].position, again[i].position);
-
-    std::vector<Spark> late = at(burst, 0.7f);
-    EXPECT_GT(mean_distance(late), mean_distance(early) * 1.2f);
-    EXPECT_LT(late.front().color.a, early.front().color.a);
+    burst.flash = false;
+    const std::vector<SparkRecord> first = of(burst);
+    const std::vector<SparkRecord> again = of(burst);
+    ASSERT_EQ(first.size(), again.size());
+    engine::vec3 mean(0.0f);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].direction, again[i].direction);
+        EXPECT_EQ(first[i].reach, again[i].reach);
+        EXPECT_NEAR(glm::length(first[i].direction), 1.0f, 1e-5f);
+        mean += first[i].direction / static_cast<float>(first.size());
+    }
+    EXPECT_LT(glm::length(mean), 0.3f) << "a burst, not a jet";
 
     burst.seed = 99;
-    EXPECT_NE(at(burst, 0.3f).front().position, early.front().position) << "another seed, another burst";
-}
-
-TEST(BurstSparks, AHugeCountIsCapped) {
-    engine::ParticleBurst burst;
-    burst.count = 50'000'000;
-    EXPECT_LE(at(burst, 0.5f).size(), static_cast<std::size_t>(backend::sdl::max_sparks_per_burst));
-    burst.count = -5;
-    EXPECT_TRUE(at(burst, 0.5f).empty());
+    EXPECT_NE(of(burst).front().direction, first.front().direction) << "another seed, another burst";
 }
 
 }  // namespace

@@ -8,12 +8,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
+#include <optional>
 #include <vector>
 
+#include "backend/sdl/burst_sparks.hpp"
 #include "backend/sdl/gl_window.hpp"
 #include "backend/sdl/gpu_texture.hpp"
 #include "backend/sdl/renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_burst.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "window_fixture.hpp"
 
@@ -150,6 +154,11 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
              fog.own_mesh().edit_colors()[0].a = 0.0f;
              fog.mesh->colors_changed();
          }},
+        {"an explosion moves", [&] { object("Explosion").set_position(engine::vec3(-6.0f, 3.0f, -10.0f)); }},
+        {"an explosion goes", [&] {
+             scene.destroy(object("Rim Explosion"));
+             step();
+         }},
         {"a renderer is removed and its object goes", [&] {
              object("Copy").remove(object("Copy").get<engine::MeshRenderer>());
              scene.destroy(object("Planet Small"));
@@ -174,6 +183,110 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
         int worst = 0;
         for (std::size_t i = 0; i < kept.size(); ++i) worst = std::max(worst, std::abs(kept[i] - fresh[i]));
         EXPECT_LE(worst, 3) << change.what;
+    }
+}
+
+// Sparks are moved and faded by their shader, from their age alone: at each age a spark must be
+// where its flight has taken it, as large and as bright as it is by then, and gone after its
+// lifetime; the flash at the heart of a burst fades out in the first quarter.
+TEST_F(RendererTest, SparksFlyAndFadeAsTheirFlightSays) {
+    struct Seen {
+        engine::vec3 centre;
+        float size;
+        engine::Color color;
+    };
+    // The flight as it was worked out on the processor, frame by frame.
+    auto seen_at = [](const backend::sdl::SparkRecord& r, float age) -> std::optional<Seen> {
+        if (!(age < r.lifetime)) return std::nullopt;
+        const float t = age / r.lifetime;
+        if (r.flash != 0) {
+            if (t >= 0.25f) return std::nullopt;
+            engine::Color c = r.start_color;
+            c.a *= 1.0f - t / 0.25f;
+            return Seen{r.origin, r.size, c};
+        }
+        const float travel = 1.0f - (1.0f - t) * (1.0f - t);
+        const engine::Color& a = r.start_color;
+        const engine::Color& b = r.end_color;
+        return Seen{r.origin + r.direction * (r.reach * travel), r.size * (1.0f - 0.5f * t),
+                    {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t}};
+    };
+    struct Case {
+        bool flash;
+        std::vector<int> ages;  // frames
+    };
+    const Case cases[] = {{false, {0, 12, 30, 45, 59, 60, 90}}, {true, {0, 5, 10, 15}}};
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        engine.services().screen = window->pixels();
+        engine::Scene& scene = engine.scene();
+        scene.render_settings().sky.reset();
+        engine::SceneObject& eye = scene.create("Main Camera");
+        eye.set_position(engine::vec3(0.0f, 60.0f, 0.0f));
+        eye.set_euler(engine::vec3(90.0f, 0.0f, 0.0f));
+        const auto& camera = eye.add<engine::Camera>();
+        engine::SceneObject& blast = scene.create("Blast");
+        blast.set_position(engine::vec3(3.0f, 0.0f, -2.0f));
+        auto& burst = blast.add<engine::ParticleBurst>();
+        burst.count = 1;
+        burst.flash = c.flash;
+        burst.lifetime = 1.0f;
+        burst.speed = 16.0f;
+        burst.size = 4.0f;
+        // Dim enough that nothing adds up past white.
+        burst.start_color = {0.3f, 0.2f, 0.1f, 0.5f};
+        burst.end_color = {0.1f, 0.0f, 0.1f, 0.0f};
+        std::vector<backend::sdl::SparkRecord> records;
+        backend::sdl::spark_records(burst, blast.position(), records);
+
+        const engine::Screen screen = window->pixels();
+        for (int frames : c.ages) {
+            for (int i = 0; i < 200 && engine.services().clock.frame() < burst.birth_frame + frames; ++i) engine.step();
+            const float age = static_cast<float>(frames) * engine::frame_time;
+            renderer->draw(scene, screen, 0.0);
+            const std::vector<std::uint8_t> rgba = read_frame();
+            window->swap();
+            // The light a sprite gives (summed over its pixels, red channel): its glow and white
+            // core over the disc, as the spark fragment shader paints them.
+            double expected = 0.0;
+            std::optional<engine::vec2> spark_at;
+            for (const backend::sdl::SparkRecord& r : records) {
+                const std::optional<Seen> seen = seen_at(r, age);
+                if (!seen) continue;
+                const engine::vec2 at = camera.world_to_screen_point(seen->centre, screen);
+                const float per_unit =
+                    camera.world_to_screen_point(seen->centre + engine::vec3(1.0f, 0.0f, 0.0f), screen).x - at.x;
+                const double radius = seen->size * 0.5 * std::abs(per_unit);
+                expected += 255.0 * seen->color.a * (seen->color.r * std::numbers::pi / 6.0 + 0.6 * std::numbers::pi / 37.5) * radius * radius;
+                if (r.flash == 0) spark_at = at;
+            }
+            double light = 0.0;
+            engine::vec2 centroid(0.0f);
+            for (int y = 0; y < screen.height; ++y)
+                for (int x = 0; x < screen.width; ++x) {
+                    const double red = rgba[(static_cast<std::size_t>(y) * screen.width + x) * 4];
+                    light += red;
+                    // Rows are read from the bottom; the screen's from the top.
+                    centroid += engine::vec2(x + 0.5f, screen.height - y - 0.5f) * static_cast<float>(red);
+                }
+            const std::string what = std::string(c.flash ? "with the flash" : "a spark") + " at frame " +
+                                     std::to_string(frames);
+            if (expected == 0.0) {
+                EXPECT_EQ(light, 0.0) << what << ": nothing is left to show";
+                continue;
+            }
+            if (expected < 20.0) {
+                // Too dim to weigh in whole levels of colour, but not gone.
+                EXPECT_GT(light, 0.0) << what;
+                continue;
+            }
+            EXPECT_NEAR(light, expected, expected * 0.1) << what;
+            if (!c.flash && spark_at) {
+                centroid /= static_cast<float>(light);
+                EXPECT_NEAR(centroid.x, spark_at->x, 1.0f) << what;
+                EXPECT_NEAR(centroid.y, spark_at->y, 1.0f) << what;
+            }
+        }
     }
 }
 
