@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/app/object_names.hpp"
+#include "game/ui/beside_interface.hpp"
 #include "game/ui/colour_swatch.hpp"
 #include "engine/widgets/escape_back.hpp"
 #include "game/ui/menu_route.hpp"
@@ -47,6 +48,12 @@ constexpr int mission_count = game::Achivements::mission_count;
 vec3 world_at(vec2 ui_offset, float depth) {
     const float units = depth * std::tan(camera_fov * 0.5f * 3.14159265f / 180.0f) / 360.0f;
     return vec3(ui_offset.x * units, ui_offset.y * units, depth);
+}
+
+// A model that stays beside the widgets it belongs with on screens of every shape.
+void beside_interface(SceneObject& model, vec3 at) {
+    model.add<game::BesideInterface>().at = at;
+    model.set_position(at);
 }
 
 // The 3D side of the menu: what stands behind the interface.
@@ -105,14 +112,14 @@ Stage build_stage(engine::Scene& scene) {
     // The one-player showcase stands right of the buttons, above the ship's description.
     SceneObject& showcase = scene.create("Showcase");
     SceneObject& model = scene.create("Ship Model", &showcase);
-    model.set_position(world_at({400.0f, 95.0f}, showcase_depth));
+    beside_interface(model, world_at({400.0f, 95.0f}, showcase_depth));
     stage.showcase = &showcase;
 
     // The two-player view: both ships above the two-player panel.
     SceneObject& two = scene.create("Two_Players_View");
     for (int p = 1; p <= 2; ++p) {
         SceneObject& ship = scene.create("Ship_" + std::to_string(p), &two);
-        ship.set_position(world_at({p == 1 ? -330.0f : 330.0f, 250.0f}, showcase_depth));
+        beside_interface(ship, world_at({p == 1 ? -330.0f : 330.0f, 250.0f}, showcase_depth));
         ship.set_local_scale(vec3(0.62f));
         scene.create("Ship Model", &ship);
     }

@@ -160,7 +160,9 @@ SceneObject& overlay_window(engine::Scene& scene, SceneObject& canvas, std::stri
     SceneObject& panel = ui::group(scene, canvas, std::move(name), ui::Place{});
     panel.get<engine::RectLayout>().fill_parent();
     panel.add<engine::Image>().color = shade::overlay;
-    SceneObject& window = ui::panel(scene, panel, "Ventana", ui::Place{{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+    // Opaque: over a paused battle the score and the ships must not read through the rows.
+    SceneObject& window =
+        ui::panel(scene, panel, "Ventana", ui::Place{{0.5f, 0.5f}, {0.0f, 0.0f}, size}, shade::solid_panel);
     text(scene, window, "Tittle", title_key, ui::Place{{0.5f, 1.0f}, {0.0f, -46.0f}, {900.0f, 60.0f}}, 46.0f,
          ui::palette::accent);
     panel.set_active(false);

@@ -14,11 +14,14 @@ struct BarControl {
     const char* caption;
     bool localized;
     float width;
+    /// One of the choices of how the replay plays (a speed, or paused): the chosen one is
+    /// underlined, not only coloured.
+    bool choice = false;
 };
 
 const BarControl bar_controls[] = {
-    {"Speed_1", "1x", false, 70.0f},          {"Speed_2", "2x", false, 70.0f},
-    {"Speed_4", "4x", false, 70.0f},          {"Pause", "Replay_Pause", true, 120.0f},
+    {"Speed_1", "1x", false, 70.0f, true},    {"Speed_2", "2x", false, 70.0f, true},
+    {"Speed_4", "4x", false, 70.0f, true},    {"Pause", "Replay_Pause", true, 120.0f, true},
     {"Step", "Replay_Step", true, 120.0f},    {"Last_Shot", "Replay_Last_Shot", true, 170.0f},
     {"Watch_Again", "Watch_again", true, 190.0f}, {"Back", "Back", true, 120.0f},
 };
@@ -41,6 +44,14 @@ void build_replay_bar(engine::Scene& scene, engine::SceneObject& canvas) {
         engine::SceneObject& label =
             ui::label(scene, control, "Label", c.localized ? "" : c.caption, ui::Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {c.width - 8.0f, 48.0f}}, 22.0f);
         if (c.localized) label.add<game::LocalizedText>().key = c.caption;
+        if (c.choice) {
+            engine::SceneObject& mark = ui::panel(scene, control, "Chosen",
+                                                  ui::Place{{0.5f, 0.0f}, {0.0f, 7.0f}, {c.width - 36.0f, 4.0f}}, ui::palette::accent);
+            auto& line = mark.get<engine::Image>();
+            line.corner_radius = 2.0f;
+            line.raycast_target = false;
+            mark.set_active(false);
+        }
         x += c.width;
     }
     bar.set_active(false);

@@ -1,6 +1,8 @@
 #include "content/settings_screen.hpp"
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
@@ -16,11 +18,34 @@ using ui::Place;
 
 constexpr float row_height = 48.0f;
 
+bool is_volume(std::string_view name) { return name == "Music_Volume" || name == "Effects_Volume"; }
+
+// A volume is a slider, heard as it moves; letting it go sounds the button at the effects'
+// volume and keeps the choice.
+void add_volume_slider(engine::Scene& scene, SceneObject& row, const std::string& setting,
+                       engine::Ref<game::SettingsPanel> panel, menus::GameManagerRef manager) {
+    engine::Slider& slider =
+        ui::slider(scene, row, "Slider", Place{{1.0f, 0.5f}, {-240.0f, 0.0f}, {220.0f, 40.0f}}, 0.0f, 100.0f);
+    slider.on_changed.push_back([panel, setting](float value) {
+        if (game::SettingsPanel* p = panel.get()) p->Slide(setting, static_cast<int>(std::lround(value)));
+    });
+    slider.on_committed.push_back(menus::press(manager, "Setting " + setting, [panel](game::GameManager&) {
+        if (game::SettingsPanel* p = panel.get()) p->Keep();
+    }));
+}
+
 void add_row(engine::Scene& scene, SceneObject& rows, const char* name, float y, engine::Ref<game::SettingsPanel> panel,
              menus::GameManagerRef manager) {
     SceneObject& row = ui::group(scene, rows, name, Place{{0.5f, 1.0f}, {0.0f, y}, {760.0f, row_height}});
     menus::text(scene, row, "Caption", std::string("Setting_") + name, Place{{0.0f, 0.5f}, {200.0f, 0.0f}, {400.0f, 44.0f}},
                 26.0f, ui::palette::text, engine::TextAlign::left);
+    if (is_volume(name)) {
+        // The number beside the track tells the volume in words as well as by the fill.
+        ui::label(scene, row, "Value", "", Place{{1.0f, 0.5f}, {-60.0f, 0.0f}, {120.0f, 44.0f}}, 26.0f,
+                  ui::palette::accent, engine::TextAlign::right);
+        add_volume_slider(scene, row, name, panel, manager);
+        return;
+    }
     ui::label(scene, row, "Value", "", Place{{1.0f, 0.5f}, {-170.0f, 0.0f}, {200.0f, 44.0f}}, 26.0f, ui::palette::accent);
     for (int step : {-1, 1}) {
         const bool next = step > 0;

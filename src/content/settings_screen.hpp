@@ -13,8 +13,9 @@ inline constexpr std::initializer_list<const char*> all_rows = {
     "Analytics",    "Colour_Blind",   "Text_Size", "Reduced_Motion"};
 
 /// Adds a game::SettingsPanel to `panel` and, under "Ventana/Rows", one row per name: the caption
-/// (text key "Setting_<name>"), "Previous" and "Next" buttons and the "Value" between them. The
-/// first row's centre is `top` units above the window's centre.
+/// (text key "Setting_<name>"), "Previous" and "Next" buttons and the "Value" between them; a
+/// volume has a "Slider" and its "Value" at the row's end instead. The first row's centre is
+/// `top` units above the window's centre.
 void add_rows(engine::Scene& scene, engine::SceneObject& panel, menus::GameManagerRef manager,
               std::initializer_list<const char*> rows, float top);
 

@@ -1,5 +1,8 @@
 #include "content/ui_kit.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/scene.hpp"
 
 namespace content::ui {
@@ -61,6 +64,26 @@ engine::SceneObject& button(engine::Scene& scene, engine::SceneObject& parent, s
     engine::SceneObject& caption = label(scene, background, "Label", text, Place{}, font_size);
     caption.get<engine::RectLayout>().fill_parent();
     return object;
+}
+
+engine::Slider& slider(engine::Scene& scene, engine::SceneObject& parent, std::string name, Place place,
+                       float min_value, float max_value) {
+    engine::SceneObject& object = placed(scene, parent, std::move(name), place);
+    // A dark plate under the track: the control's face, which the keys' focus rings.
+    auto& plate = object.add<engine::Image>();
+    plate.color = palette::slider_plate;
+    plate.corner_radius = 12.0f;
+    auto& widget = object.add<engine::Slider>();
+    widget.min_value = min_value;
+    widget.max_value = max_value;
+    widget.value = min_value;
+    widget.whole_numbers = true;
+    // Twenty steps end to end by the keys, a hundred with Shift.
+    widget.step = std::max(1.0f, std::round((max_value - min_value) / 20.0f));
+    widget.fine_step = std::max(1.0f, std::round((max_value - min_value) / 100.0f));
+    widget.fill_color = palette::accent;
+    widget.knob_color = palette::text;
+    return widget;
 }
 
 }  // namespace content::ui

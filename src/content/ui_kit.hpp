@@ -20,6 +20,8 @@ inline constexpr engine::Color panel{0.05f, 0.07f, 0.13f, 0.88f};
 inline constexpr engine::Color panel_edge{0.35f, 0.55f, 0.95f, 1.0f};
 inline constexpr engine::Color button{0.13f, 0.2f, 0.36f, 1.0f};
 inline constexpr engine::Color accent{0.98f, 0.72f, 0.2f, 1.0f};
+/// Under a slider's track, dark enough that the bar stands out from it at 3 : 1.
+inline constexpr engine::Color slider_plate{0.08f, 0.11f, 0.2f, 1.0f};
 inline constexpr engine::Color text{0.93f, 0.95f, 1.0f, 1.0f};
 inline constexpr engine::Color dim_text{0.62f, 0.68f, 0.8f, 1.0f};
 /// Text on a face too bright for the light text.
@@ -50,5 +52,9 @@ engine::SceneObject& label(engine::Scene& scene, engine::SceneObject& parent, st
 engine::SceneObject& button(engine::Scene& scene, engine::SceneObject& parent, std::string name,
                             std::string_view text, Place place, engine::Action action = {},
                             float font_size = 26.0f);
+/// A slider from `min_value` to `max_value` in whole numbers, in the palette's colours: a dark
+/// plate, the filled part of its track in the accent, a light knob.
+engine::Slider& slider(engine::Scene& scene, engine::SceneObject& parent, std::string name, Place place,
+                       float min_value, float max_value);
 
 }  // namespace content::ui

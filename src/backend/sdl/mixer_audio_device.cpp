@@ -16,6 +16,11 @@ namespace {
 constexpr int initial_channels = 16;
 
 bool is_ogg(std::string_view bytes) { return bytes.starts_with("OggS"); }
+
+// The stream has no channel to amplify: above 1 it plays as recorded.
+int stream_volume(float volume_scale) {
+    return static_cast<int>(std::lround(std::clamp(volume_scale, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice(engine::Log& log) : m_log(log) {
@@ -122,8 +127,7 @@ void MixerAudioDevice::play_streamed(std::uint64_t source, const engine::SoundCl
     }
     m_stream_clip = clip;
     m_stream_owner = source;
-    // The stream has no channel to amplify: above 1 it plays as recorded.
-    Mix_VolumeMusic(static_cast<int>(std::lround(std::min(volume_scale, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(stream_volume(volume_scale));
     if (Mix_PlayMusic(m_stream, 0) < 0) halt_stream();
 }
 
@@ -139,17 +143,60 @@ void MixerAudioDevice::play_one_shot(std::uint64_t source, const engine::SoundCl
     if (channel < 0) return;
     auto slot = static_cast<std::size_t>(channel);
     Mix_HaltChannel(channel);
-    Mix_UnregisterAllEffects(channel);
-    float scale = std::min(volume_scale, max_gain);
-    Mix_Volume(channel, static_cast<int>(std::lround(std::min(scale, 1.0f) * MIX_MAX_VOLUME)));
-    if (scale > 1.0f && m_can_amplify) {
-        m_gain[slot].store(scale);
-        Mix_RegisterEffect(channel, &MixerAudioDevice::amplify, nullptr, this);
-    }
+    set_channel_volume(channel, volume_scale);
     if (Mix_PlayChannel(channel, chunk, 0) < 0) return;
     m_owner[slot] = source;
     m_playing_chunk[slot] = chunk;
     m_started[slot] = ++m_plays;
+}
+
+void MixerAudioDevice::set_channel_volume(int channel, float volume_scale) {
+    const auto slot = static_cast<std::size_t>(channel);
+    Mix_UnregisterAllEffects(channel);
+    const float scale = std::clamp(volume_scale, 0.0f, max_gain);
+    Mix_Volume(channel, static_cast<int>(std::lround(std::min(scale, 1.0f) * MIX_MAX_VOLUME)));
+    m_gain[slot].store(1.0f);
+    if (scale > 1.0f && m_can_amplify) {
+        m_gain[slot].store(scale);
+        Mix_RegisterEffect(channel, &MixerAudioDevice::amplify, nullptr, this);
+    }
+}
+
+Mix_Chunk* MixerAudioDevice::decoded(const engine::SoundClip& clip) const {
+    const auto it = m_chunks.find(clip.key());
+    return it != m_chunks.end() ? it->second.chunk : nullptr;
+}
+
+bool MixerAudioDevice::streaming(std::uint64_t source, const engine::SoundClip& clip) const {
+    return m_stream != nullptr && m_stream_owner == source && m_stream_clip.key() == clip.key();
+}
+
+void MixerAudioDevice::set_volume(std::uint64_t source, const engine::SoundClip& clip, float volume_scale) {
+    if (!m_open || !clip) return;
+    if (streaming(source, clip)) {
+        Mix_VolumeMusic(stream_volume(volume_scale));
+        return;
+    }
+    Mix_Chunk* chunk = decoded(clip);
+    if (chunk == nullptr) return;
+    for (int c = 0; c < m_channels; ++c) {
+        const auto slot = static_cast<std::size_t>(c);
+        if (m_owner[slot] == source && m_playing_chunk[slot] == chunk && Mix_Playing(c)) set_channel_volume(c, volume_scale);
+    }
+}
+
+float MixerAudioDevice::volume(std::uint64_t source, const engine::SoundClip& clip) const {
+    if (!m_open || !clip) return 0.0f;
+    if (streaming(source, clip)) return static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
+    Mix_Chunk* chunk = decoded(clip);
+    float loudest = 0.0f;
+    for (int c = 0; chunk != nullptr && c < m_channels; ++c) {
+        const auto slot = static_cast<std::size_t>(c);
+        if (m_owner[slot] != source || m_playing_chunk[slot] != chunk || !Mix_Playing(c)) continue;
+        const float at = static_cast<float>(Mix_Volume(c, -1)) / MIX_MAX_VOLUME * m_gain[slot].load();
+        loudest = std::max(loudest, at);
+    }
+    return loudest;
 }
 
 void MixerAudioDevice::stop(std::uint64_t source) {

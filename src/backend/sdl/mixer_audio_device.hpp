@@ -32,11 +32,15 @@ public:
 
     void play_one_shot(std::uint64_t source, const engine::SoundClip& clip, float volume_scale) override;
     void stop(std::uint64_t source) override;
+    void set_volume(std::uint64_t source, const engine::SoundClip& clip, float volume_scale) override;
 
     /// True when sound reaches a device.
     bool open() const { return m_open; }
     /// Channels playing now, for tests; `source` 0 counts every source.
     int playing(std::uint64_t source = 0) const;
+    /// The volume scale the clip plays at on the source now (the loudest of its sounds there),
+    /// 0 when it does not play there; for tests.
+    float volume(std::uint64_t source, const engine::SoundClip& clip) const;
 
     static constexpr int max_channels = 64;
     static constexpr float max_gain = 4.0f;
@@ -48,6 +52,10 @@ private:
     void play_streamed(std::uint64_t source, const engine::SoundClip& clip, float volume_scale);
     void halt_stream();
     int free_channel();
+    void set_channel_volume(int channel, float volume_scale);
+    // The clip's decoded sound among those kept, or nullptr.
+    Mix_Chunk* decoded(const engine::SoundClip& clip) const;
+    bool streaming(std::uint64_t source, const engine::SoundClip& clip) const;
     static void amplify(int channel, void* stream, int length, void* user);
 
     engine::Log& m_log;

@@ -152,6 +152,8 @@ private:
     void draw_focus_ring(const engine::SceneObject& object, const WidgetPlace& place, const engine::Screen& screen);
     void draw_key_focus(const engine::SceneObject& object, const WidgetPlace& place, const engine::Screen& screen);
     void draw_tick(const WidgetPlace& place, const engine::Screen& screen);
+    void draw_slider(const engine::Slider& slider, const WidgetPlace& place, const engine::Screen& screen,
+                     engine::Color knob);
     void draw_field(const engine::TextField& field, const WidgetPlace& place, const engine::Screen& screen,
                     double real_seconds);
     void add_rect(const engine::ScreenRect& rect, const engine::Screen& screen, GLuint texture, engine::Color color,

@@ -7,6 +7,7 @@
 #include "backend/sdl/renderer.hpp"
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/slider_track.hpp"
 #include "engine/widgets/text_fit.hpp"
 #include "engine/widgets/widget_system.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -57,6 +58,10 @@ WidgetState state_of(const engine::SceneObject& object) {
     } else if (const auto* field = object.find<engine::TextField>()) {
         if (!field->interactable) return WidgetState::disabled;
         if (field->focused) return WidgetState::hovered;
+    } else if (const auto* slider = object.find<engine::Slider>()) {
+        if (!slider->interactable) return WidgetState::disabled;
+        if (slider->dragging) return WidgetState::pressed;
+        if (slider->hovered) return WidgetState::hovered;
     }
     return WidgetState::normal;
 }
@@ -170,6 +175,11 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
     const auto* toggle = enabled<engine::Toggle>(object);
     if (toggle != nullptr && toggle->is_on && object.find_child("Checkmark") == nullptr) draw_tick(place, screen);
     if (field != nullptr) draw_field(*field, place, screen, real_seconds);
+    if (const auto* slider = enabled<engine::Slider>(object)) {
+        engine::Color knob = tinted(slider->knob_color, state);
+        knob.a *= fade;
+        draw_slider(*slider, place, screen, knob);
+    }
     if (const auto* text = enabled<engine::Text>(object)) {
         engine::Color color = text->color;
         color.a *= fade;
@@ -245,6 +255,29 @@ void Renderer::draw_tick(const WidgetPlace& place, const engine::Screen& screen)
     ink.a *= place.fade;
     add_text("\xE2\x9C\x94", tick, screen, static_cast<int>(std::lround(box * 0.8f)), false, engine::TextAlign::center,
              ink);
+}
+
+void Renderer::draw_slider(const engine::Slider& slider, const WidgetPlace& place, const engine::Screen& screen,
+                           engine::Color knob) {
+    // A bar with the part up to the knob filled, and a round knob ringed in dark so that it
+    // stands out from the fill and the panel alike.
+    const engine::SliderTrack track = engine::SliderTrack::in(place.rect);
+    const float bar = std::max(4.0f, std::round(place.rect.height * 0.22f));
+    const float knob_x = track.x_at(slider.fraction());
+    auto span = [&](float from, float to, engine::Color color) {
+        color.a *= place.fade;
+        add_rect(engine::ScreenRect{from - bar * 0.5f, track.centre_y - bar * 0.5f, to - from + bar, bar}, screen,
+                 m_white->id(), color, bar * 0.5f);
+    };
+    span(track.start_x, track.end_x, slider.track_color);
+    span(track.start_x, knob_x, slider.fill_color);
+    const float radius = std::round(track.knob_radius * 0.8f);
+    const float ring = std::max(2.0f, std::round(radius * 0.18f));
+    auto disc = [&](float r, engine::Color color) {
+        add_rect(engine::ScreenRect{knob_x - r, track.centre_y - r, 2.0f * r, 2.0f * r}, screen, m_white->id(), color, r);
+    };
+    disc(radius, engine::Color{0.02f, 0.03f, 0.06f, place.fade});
+    disc(radius - ring, knob);
 }
 
 void Renderer::draw_field(const engine::TextField& field, const WidgetPlace& place, const engine::Screen& screen,

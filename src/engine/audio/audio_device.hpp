@@ -17,11 +17,14 @@ public:
     virtual void play_one_shot(std::uint64_t source, const SoundClip& clip, float volume_scale) = 0;
     /// Stops everything playing on the source.
     virtual void stop(std::uint64_t source) = 0;
+    /// Changes the volume scale of the clip while it plays on the source (where it is, it goes
+    /// on); nothing when it is not playing there.
+    virtual void set_volume(std::uint64_t source, const SoundClip& clip, float volume_scale) = 0;
 };
 
 /// One call that reached a RecordingAudioDevice.
 struct AudioEvent {
-    enum class Kind { play, stop } kind = Kind::play;
+    enum class Kind { play, stop, volume } kind = Kind::play;
     std::uint64_t source = 0;
     std::string clip;  // empty for stop
     float volume_scale = 0.0f;
@@ -32,6 +35,7 @@ class RecordingAudioDevice final : public AudioDevice {
 public:
     void play_one_shot(std::uint64_t source, const SoundClip& clip, float volume_scale) override;
     void stop(std::uint64_t source) override;
+    void set_volume(std::uint64_t source, const SoundClip& clip, float volume_scale) override;
 
     const std::vector<AudioEvent>& events() const { return m_events; }
     void clear() { m_events.clear(); }

@@ -18,6 +18,11 @@ void SoundSource::play_one_shot(const SoundClip& clip, float volume_scale) {
 
 void SoundSource::stop() { services().audio->stop(channel()); }
 
+void SoundSource::set_volume(const SoundClip& clip, float volume_scale) {
+    if (!clip) return;
+    services().audio->set_volume(channel(), clip, volume * volume_scale);
+}
+
 void SoundSource::dump_fields(Json& out) const {
     out["loop"] = loop;
     out["volume"] = volume;

@@ -16,6 +16,8 @@ public:
 
     void play_one_shot(const SoundClip& clip, float volume_scale = 1.0f);
     void stop();
+    /// Changes the volume scale of a clip this source is playing (nothing when it is not).
+    void set_volume(const SoundClip& clip, float volume_scale);
 
     void dump_fields(Json& out) const override;
 

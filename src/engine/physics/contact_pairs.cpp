@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // The broadphase boxes of the last sync: boxes apart mean volumes apart.
-bool boxes_overlap(const VolumeEntry& a, const VolumeEntry& b) {
+bool boxes_overlap(const LiveVolume& a, const LiveVolume& b) {
     for (int i = 0; i < 3; ++i)
         if (a.aabb_min[i] > b.aabb_max[i] || b.aabb_min[i] > a.aabb_max[i]) return false;
     return true;
@@ -27,8 +27,8 @@ bool penetrates(const btPersistentManifold& manifold) {
 // points from the last detection, and after a large move such a stale point would read as an
 // overlap that no longer exists.
 bool PhysicsWorld::Impl::bullet_overlap(btBroadphasePair& pair) {
-    place_in_bullet(entry_of(pair.m_pProxy0));
-    place_in_bullet(entry_of(pair.m_pProxy1));
+    place_in_bullet(live_of(pair.m_pProxy0));
+    place_in_bullet(live_of(pair.m_pProxy1));
     if (pair.m_algorithm != nullptr) {
         manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
@@ -46,7 +46,7 @@ bool PhysicsWorld::Impl::bullet_overlap(btBroadphasePair& pair) {
 // Nearly every pair is a shot inside the field's box, or two spheres clearly apart or
 // together: those are answered here, and Bullet tests the rest. The quick tests leave every
 // pair that Bullet's rounding could decide either way to Bullet, so the answers are Bullet's.
-bool PhysicsWorld::Impl::overlap(btBroadphasePair& pair, const VolumeEntry& a, const VolumeEntry& b) {
+bool PhysicsWorld::Impl::overlap(btBroadphasePair& pair, const LiveVolume& a, const LiveVolume& b) {
     const Overlap quick = quick_overlap(a.placed, b.placed);
     if (quick != Overlap::unsure) return quick == Overlap::yes;
     return bullet_overlap(pair);
@@ -54,7 +54,7 @@ bool PhysicsWorld::Impl::overlap(btBroadphasePair& pair, const VolumeEntry& a, c
 
 // Bullet's test of a pair the broadphase never made, on a pair made for it as the broadphase
 // would have made it, whose algorithm goes back to the dispatcher afterwards.
-bool PhysicsWorld::Impl::bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b) {
+bool PhysicsWorld::Impl::bullet_direct_overlap(LiveVolume& a, LiveVolume& b) {
     btBroadphasePair pair(*a.proxy, *b.proxy);
     const bool overlapping = bullet_overlap(pair);
     if (pair.m_algorithm != nullptr) {
@@ -64,28 +64,27 @@ bool PhysicsWorld::Impl::bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b) {
     return overlapping;
 }
 
-Pair PhysicsWorld::Impl::pair_of(const VolumeEntry* a, const VolumeEntry* b) {
-    if (b->order < a->order) std::swap(a, b);
-    return {a->order, b->order, a->object, b->object};
+Pair PhysicsWorld::Impl::pair_of(const LiveVolume& a, const LiveVolume& b) {
+    if (b.order < a.order) return {b.order, a.order, b.object, a.object};
+    return {a.order, b.order, a.object, b.object};
 }
 
 // The pairs of every volume that makes contacts with one enclosing volume, merged with the
-// sorted `merging` into `current`. They come in order, since the live entries are in creation
+// sorted `merging` into `current`. They come in order, since the live volumes are in creation
 // order. Nearly every shot lies clearly inside the field's box, which the quick tests tell from
-// the entry alone; the boxes then rule out most of the rest before Bullet's test.
+// its placement alone; the boxes then rule out most of the rest before Bullet's test.
 // (Volumes whose quick test says they overlap have overlapping boxes too.)
-void PhysicsWorld::Impl::merge_enclosed_pairs(VolumeEntry& big) {
+void PhysicsWorld::Impl::merge_enclosed_pairs(LiveVolume& big) {
     current.clear();
     auto earlier = merging.begin();
-    for (VolumeEntry* other : live_entries) {
-        if (!other->in_world || !other->makes_contacts || other->order == big.order) continue;
+    for (LiveVolume& other : live) {
+        if (!other.in_world || !other.makes_contacts || other.order == big.order) continue;
         // Two enclosing volumes meet once, from the one earlier in the pool.
-        if (other->encloses && other->place < big.place) continue;
-        const Overlap quick = quick_overlap(big.placed, other->placed);
+        if (other.encloses && other.place < big.place) continue;
+        const Overlap quick = quick_overlap(big.placed, other.placed);
         if (quick == Overlap::no) continue;
-        if (quick == Overlap::unsure && (!boxes_overlap(big, *other) || !bullet_direct_overlap(big, *other)))
-            continue;
-        const Pair pair = pair_of(&big, other);
+        if (quick == Overlap::unsure && (!boxes_overlap(big, other) || !bullet_direct_overlap(big, other))) continue;
+        const Pair pair = pair_of(big, other);
         for (; earlier != merging.end() && *earlier < pair; ++earlier) current.push_back(*earlier);
         current.push_back(pair);
     }
@@ -97,19 +96,19 @@ void PhysicsWorld::Impl::collect_pairs() {
     btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         btBroadphasePair& pair = pairs[i];
-        const VolumeEntry* a = &entry_of(pair.m_pProxy0);
-        const VolumeEntry* b = &entry_of(pair.m_pProxy1);
+        const LiveVolume& a = live_of(pair.m_pProxy0);
+        const LiveVolume& b = live_of(pair.m_pProxy1);
         // Two volumes of one object never touch each other.
-        if (a->order == b->order) continue;
-        if (!overlap(pair, *a, *b)) continue;
+        if (a.order == b.order) continue;
+        if (!overlap(pair, a, b)) continue;
         merging.push_back(pair_of(a, b));
     }
     // The broadphase's pairs are few; the direct pass's, one per shot, come sorted and are
     // merged in as they come rather than sorted again every frame. Each pass merges into
     // `current` what the passes before it left in `merging`.
     std::sort(merging.begin(), merging.end());
-    for (VolumeEntry* big : enclosing) {
-        merge_enclosed_pairs(*big);
+    for (std::uint32_t big : enclosing) {
+        merge_enclosed_pairs(live[big]);
         std::swap(merging, current);
     }
     std::swap(merging, current);
@@ -121,17 +120,22 @@ void PhysicsWorld::Impl::collect_pairs() {
 // Moving spheres that met somewhere along their paths over the step, though not at its end.
 void PhysicsWorld::Impl::add_swept_pairs() {
     swept.clear();
-    swept_entries.clear();
-    for (VolumeEntry* e : live_entries)
-        if (e != nullptr && e->in_world && e->makes_contacts && e->placed.kind == CollisionVolume::Shape::sphere &&
-            e->swept_from != e->placed.centre) {
-            swept.push_back({e->swept_from, e->placed.centre, e->placed.extents.x});
-            swept_entries.push_back(e);
+    swept_volumes.clear();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        const LiveVolume& v = live[i];
+        if (v.in_world && v.makes_contacts && v.placed.kind == CollisionVolume::Shape::sphere &&
+            v.swept_from != v.placed.centre) {
+            swept.push_back({v.swept_from, v.placed.centre, v.placed.extents.x});
+            swept_volumes.push_back(static_cast<std::uint32_t>(i));
         }
+    }
     const auto& met = swept_pairs.find(swept);
     if (met.empty()) return;
-    for (auto [a, b] : met)
-        if (swept_entries[a]->order != swept_entries[b]->order) current.push_back(pair_of(swept_entries[a], swept_entries[b]));
+    for (auto [a, b] : met) {
+        const LiveVolume& first = live[swept_volumes[a]];
+        const LiveVolume& second = live[swept_volumes[b]];
+        if (first.order != second.order) current.push_back(pair_of(first, second));
+    }
     std::sort(current.begin(), current.end());
     current.erase(std::unique(current.begin(), current.end()), current.end());
 }

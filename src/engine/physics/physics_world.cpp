@@ -12,8 +12,7 @@ namespace engine {
 
 PhysicsWorld::Impl::~Impl() {
     // Volumes normally leave before the world does; any left must not outlive it inside Bullet.
-    for (VolumeEntry* entry : live_entries)
-        if (entry != nullptr && entry->in_world) world.removeCollisionObject(&entry->bullet);
+    for (LiveVolume& volume : live) leave_world(volume);
 }
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
@@ -22,32 +21,36 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::add_volume(CollisionVolume& volume) {
     ENGINE_ASSERT(volume.native == nullptr, "collision volume registered twice");
-    VolumeEntry& entry = m_impl->volumes.make();
+    Impl& impl = *m_impl;
+    VolumeEntry& entry = impl.volumes.make();
+    LiveVolume& live = impl.live.emplace_back();
+    live.entry = &entry;
+    live.volume = &volume;
+    live.object = volume.object().id();
+    live.order = volume.object().creation_order();
+    live.place = entry.place;
     entry.volume = &volume;
-    entry.object = volume.object().id();
-    entry.order = volume.object().creation_order();
+    entry.live_index = static_cast<std::uint32_t>(impl.live.size() - 1);
     entry.bullet.setUserPointer(&entry);
     // The handle travels with the Bullet object, for anyone reading Bullet's results directly.
-    entry.bullet.setUserIndex(static_cast<int>(entry.object.index));
-    entry.bullet.setUserIndex2(static_cast<int>(entry.object.generation));
+    entry.bullet.setUserIndex(static_cast<int>(live.object.index));
+    entry.bullet.setUserIndex2(static_cast<int>(live.object.generation));
     // Bullet's default static flag stays: it spares large volumes (the field's box, the pick
     // surface) the size check that Bullet applies to moving objects and that would switch them off.
     entry.bullet.setCollisionFlags(entry.bullet.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     // Nothing here ever sleeps: there is no dynamics world to wake it again.
     entry.bullet.setActivationState(DISABLE_DEACTIVATION);
     volume.native = &entry;
-    Impl& impl = *m_impl;
-    entry.live_index = static_cast<std::uint32_t>(impl.live_entries.size());
-    impl.live_entries.push_back(&entry);
-    if (entry.order < impl.latest_live_order) impl.live_unordered = true;
-    else impl.latest_live_order = entry.order;
+    if (live.order < impl.latest_live_order) impl.live_unordered = true;
+    else impl.latest_live_order = live.order;
 }
 
 void PhysicsWorld::remove_volume(CollisionVolume& volume) {
     auto* entry = static_cast<VolumeEntry*>(volume.native);
     if (entry == nullptr) return;
-    m_impl->leave_world(*entry);
-    m_impl->live_entries[entry->live_index] = nullptr;
+    LiveVolume& live = m_impl->live[entry->live_index];
+    m_impl->leave_world(live);
+    live.entry = nullptr;
     m_impl->live_holes = true;
     // The pairs it was in stay in the previous set, so the next detection reports their end.
     m_impl->volumes.release(*entry);

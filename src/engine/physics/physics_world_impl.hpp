@@ -30,14 +30,14 @@ struct Pair {
 // overlapping pairs and what began and ended, ray_cast.cpp casts rays.
 struct PhysicsWorld::Impl : BulletWorld {
     EntryPool volumes;
-    // Every registered volume's entry, in the creation order of their objects, which is the order
-    // pairs are reported in: the direct pass then makes its pairs already sorted. A removal leaves
-    // a hole until the next sync; an entry of an older object added later is put in its place there.
-    std::vector<VolumeEntry*> live_entries;
+    // Every registered volume, in the creation order of their objects, which is the order pairs
+    // are reported in: the direct pass then makes its pairs already sorted. A removal leaves a
+    // hole until the next sync; a volume of an older object added later is put in its place there.
+    std::vector<LiveVolume> live;
     bool live_holes = false;
     bool live_unordered = false;
     std::uint64_t latest_live_order = 0;
-    std::vector<VolumeEntry*> enclosing;     // in the world and enclosing, as of the last sync
+    std::vector<std::uint32_t> enclosing;  // in `live`: in the world and enclosing, as of the last sync
     std::vector<RigidBody*> bodies;
     bool body_holes = false;
     btManifoldArray manifolds;  // of one pair, kept for its capacity
@@ -48,23 +48,25 @@ struct PhysicsWorld::Impl : BulletWorld {
     std::vector<Pair> current;
     std::vector<Pair> merging;  // of this detection so far, while the direct pass merges into `current`
     std::vector<Contact> contacts;  // buffered until take_contacts()
-    std::vector<SweptSphere> swept;  // of this detection, with their entries
-    std::vector<VolumeEntry*> swept_entries;
+    std::vector<SweptSphere> swept;  // of this detection, with their volumes' places in `live`
+    std::vector<std::uint32_t> swept_volumes;
     SweptSpherePairs swept_pairs;
 
     Impl() = default;
     ~Impl();
 
-    void leave_world(VolumeEntry& entry);
-    void sync(VolumeEntry& entry);
-    void update_aabb(VolumeEntry& entry, bool entered);
+    LiveVolume& live_of(const btBroadphaseProxy* proxy) { return live[entry_of(proxy).live_index]; }
+
+    void leave_world(LiveVolume& volume);
+    void sync(LiveVolume& volume);
+    void update_aabb(LiveVolume& volume, bool entered);
     void sync_all();
 
     bool bullet_overlap(btBroadphasePair& pair);
-    bool overlap(btBroadphasePair& pair, const VolumeEntry& a, const VolumeEntry& b);
-    bool bullet_direct_overlap(VolumeEntry& a, VolumeEntry& b);
-    static Pair pair_of(const VolumeEntry* a, const VolumeEntry* b);
-    void merge_enclosed_pairs(VolumeEntry& big);
+    bool overlap(btBroadphasePair& pair, const LiveVolume& a, const LiveVolume& b);
+    bool bullet_direct_overlap(LiveVolume& a, LiveVolume& b);
+    static Pair pair_of(const LiveVolume& a, const LiveVolume& b);
+    void merge_enclosed_pairs(LiveVolume& big);
     void collect_pairs();
     void add_swept_pairs();
     void report(const Pair& pair, bool begins);

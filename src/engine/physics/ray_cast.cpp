@@ -29,15 +29,15 @@ std::optional<RayHit> PhysicsWorld::ray_cast(vec3 origin, vec3 direction, float 
     // Rays are cast between detections (aiming, the editor): objects may have moved, grown or
     // been switched off since the last one.
     m_impl->sync_all();
-    for (VolumeEntry* entry : m_impl->live_entries)
-        if (entry->in_world) place_in_bullet(*entry);
+    for (LiveVolume& volume : m_impl->live)
+        if (volume.in_world) place_in_bullet(volume);
     const btVector3 from = to_bullet(origin);
     const btVector3 to = to_bullet(origin + direction / length * max_distance);
     LayerRayCallback callback(from, to, layer_mask);
     m_impl->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return std::nullopt;
     return RayHit{from_bullet(callback.m_hitPointWorld), callback.m_closestHitFraction * max_distance,
-                  entry_of(callback.m_collisionObject).object};
+                  m_impl->live[entry_of(callback.m_collisionObject).live_index].object};
 }
 
 }  // namespace engine

@@ -21,19 +21,24 @@ struct SweptSphere {
 bool meet_during_step(const SweptSphere& a, const SweptSphere& b);
 
 /// The pairs of a list of swept spheres that meet during the step, by their places in the list
-/// (the lower first), in no particular order. Sort and sweep along x over the boxes of their
-/// paths, so a step with many spheres that meet few others costs little more than the sort.
+/// (the lower first), in no particular order. The boxes of their paths are binned in a grid over
+/// x and z, so a step with many spheres that meet few others costs about as much as binning them.
 class SweptSpherePairs {
 public:
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& find(const std::vector<SweptSphere>& spheres);
 
 private:
-    struct Span {
-        float low_x;
-        float high_x;
-        std::uint32_t place;
+    struct Box {  // of one sphere's path, and the cells it reaches
+        vec3 low;
+        vec3 high;
+        std::pair<std::uint32_t, std::uint32_t> columns;  // first and last
+        std::pair<std::uint32_t, std::uint32_t> rows;
     };
-    std::vector<Span> m_spans;  // kept for their capacity
+    // Kept for their capacity.
+    std::vector<Box> m_boxes;
+    std::vector<std::uint32_t> m_cell_starts;  // where each cell's paths begin in `m_in_cells`
+    std::vector<std::uint32_t> m_in_cells;     // places of the paths, cell by cell
+    std::vector<std::uint32_t> m_filled;       // of each cell so far, while placing
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_pairs;
 };
 

@@ -22,16 +22,34 @@ inline bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && 
 
 inline bool makes_contacts(const CollisionVolume& volume) { return (volume.layer & layers::pick_surface) == 0; }
 
-// Bullet's side of one registered volume. The volume points here through `native` and takes
-// itself out in its destructor, so `volume` never dangles. Both shapes live in the entry, so
-// that a detection finds a volume's shape where it finds the volume.
+// Bullet's side of one registered volume: its collision object and shapes, which Bullet keeps
+// pointers to. The volume points here through `native` and takes itself out in its destructor,
+// so `volume` never dangles.
 struct VolumeEntry {
     VolumeEntry() { box.setMargin(0.0f); }  // no margin: the extents are then the whole box
 
     CollisionVolume* volume = nullptr;
+    std::uint32_t place = 0;       // in the entry pool
+    std::uint32_t live_index = 0;  // of its `LiveVolume`, in the world's list of them
+    btCollisionObject bullet;
+    btSphereShape sphere{1.0f};
+    btBoxShape box{btVector3(1.0f, 1.0f, 1.0f)};
+
+    btConvexInternalShape& shape(CollisionVolume::Shape kind) {
+        return kind == CollisionVolume::Shape::sphere ? static_cast<btConvexInternalShape&>(sphere) : box;
+    }
+};
+
+// What the detection's walks read and write of one registered volume every step. The world keeps
+// these side by side, in the order it walks them, apart from the Bullet objects (which are large
+// and which the walks seldom touch), so that a walk over a thousand volumes reads one list.
+struct LiveVolume {
+    VolumeEntry* entry = nullptr;  // null once removed, until the next sync takes it out
+    CollisionVolume* volume = nullptr;
+    btBroadphaseProxy* proxy = nullptr;  // Bullet's, while in the world
     ObjectId object;
     std::uint64_t order = 0;  // creation order of the object
-    std::uint32_t place = 0;  // in the entry pool
+    std::uint32_t place = 0;  // the entry's, in the entry pool
     bool in_world = false;
     bool makes_contacts = false;  // the filter it was added with
     bool encloses = false;        // met by the direct pass, not through the broadphase
@@ -45,19 +63,9 @@ struct VolumeEntry {
     vec3 swept_from{0.0f};  // the centre at the sync before, where it entered the world
     vec3 aabb_min{0.0f};
     vec3 aabb_max{0.0f};
-    std::uint32_t live_index = 0;        // in the world's list of live entries
-    btBroadphaseProxy* proxy = nullptr;  // Bullet's, while in the world
-    btCollisionObject bullet;
-    btSphereShape sphere{1.0f};
-    btBoxShape box{btVector3(1.0f, 1.0f, 1.0f)};
-
-    btConvexInternalShape& shape() {
-        return placed.kind == CollisionVolume::Shape::sphere ? static_cast<btConvexInternalShape&>(sphere) : box;
-    }
 };
 
-// Volume entries in blocks that never move (Bullet keeps pointers into them), so that the entries
-// a detection walks lie together rather than among the game's other allocations. A freed place
+// Volume entries in blocks that never move, since Bullet keeps pointers into them. A freed place
 // goes to the next volume.
 class EntryPool {
 public:
@@ -76,11 +84,11 @@ inline const VolumeEntry& entry_of(const btCollisionObject* object) {
     return *static_cast<const VolumeEntry*>(object->getUserPointer());
 }
 
-inline VolumeEntry& entry_of(const btBroadphaseProxy* proxy) {
-    return *static_cast<VolumeEntry*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+inline const VolumeEntry& entry_of(const btBroadphaseProxy* proxy) {
+    return entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
 /// Writes the placement of the last sync into Bullet's object, if it is not there yet.
-void place_in_bullet(VolumeEntry& entry);
+void place_in_bullet(LiveVolume& volume);
 
 }  // namespace engine

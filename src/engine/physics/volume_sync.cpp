@@ -40,39 +40,41 @@ void EntryPool::release(const VolumeEntry& entry) {
     m_free.push_back(at);
 }
 
-void place_in_bullet(VolumeEntry& entry) {
-    if (entry.placed_in_bullet) return;
-    entry.bullet.setWorldTransform(transform_of(entry.placed));
-    entry.placed_in_bullet = true;
+void place_in_bullet(LiveVolume& volume) {
+    if (volume.placed_in_bullet) return;
+    volume.entry->bullet.setWorldTransform(transform_of(volume.placed));
+    volume.placed_in_bullet = true;
 }
 
-void PhysicsWorld::Impl::leave_world(VolumeEntry& entry) {
-    if (!entry.in_world) return;
+void PhysicsWorld::Impl::leave_world(LiveVolume& volume) {
+    if (!volume.in_world) return;
     // Also drops the entry's broadphase pairs and their manifolds.
-    world.removeCollisionObject(&entry.bullet);
-    entry.in_world = false;
-    entry.proxy = nullptr;
+    world.removeCollisionObject(&volume.entry->bullet);
+    volume.in_world = false;
+    volume.proxy = nullptr;
 }
 
 // Brings one volume's Bullet object up to date with its component and object: in or out of
-// the world, shape, size and placement.
-void PhysicsWorld::Impl::sync(VolumeEntry& entry) {
-    const CollisionVolume& volume = *entry.volume;
+// the world, shape, size and placement. The entry itself is touched only for what Bullet reads
+// from it: a change of shape or size, and entering or leaving the world.
+void PhysicsWorld::Impl::sync(LiveVolume& live_volume) {
+    const CollisionVolume& volume = *live_volume.volume;
     if (!volume.live()) {
-        leave_world(entry);
+        leave_world(live_volume);
         return;
     }
     const bool contacts_now = makes_contacts(volume);
     const bool encloses_now = contacts_now && volume.encloses;
     // A cached collision algorithm belongs to a pair of shape types, and the filter is read
     // when the object enters the broadphase: either change needs a fresh entry into the world.
-    if (entry.in_world && (entry.placed.kind != volume.shape || entry.makes_contacts != contacts_now ||
-                           entry.encloses != encloses_now))
-        leave_world(entry);
-    const bool reshaped = entry.placed.kind != volume.shape || !entry.shaped;
+    if (live_volume.in_world && (live_volume.placed.kind != volume.shape || live_volume.makes_contacts != contacts_now ||
+                                 live_volume.encloses != encloses_now))
+        leave_world(live_volume);
+    VolumeEntry& entry = *live_volume.entry;
+    const bool reshaped = live_volume.placed.kind != volume.shape || !live_volume.shaped;
     if (reshaped) {
-        entry.placed.kind = volume.shape;
-        entry.bullet.setCollisionShape(&entry.shape());
+        live_volume.placed.kind = volume.shape;
+        entry.bullet.setCollisionShape(&entry.shape(volume.shape));
     }
 
     const SceneObject& object = volume.object();
@@ -87,70 +89,72 @@ void PhysicsWorld::Impl::sync(VolumeEntry& entry) {
     // anything meaningfully, and would poison the broadphase tree.
     if (!finite(centre) || !finite(extents) || !finite(vec3(rotation.x, rotation.y, rotation.z)) ||
         !std::isfinite(rotation.w)) {
-        leave_world(entry);
+        leave_world(live_volume);
         return;
     }
     // The shape is written only when its size changes: it is memory of its own that a
     // thousand moving shots would otherwise fetch every frame.
-    if (reshaped || extents != entry.placed.extents) {
+    if (reshaped || extents != live_volume.placed.extents) {
         if (sphere) entry.sphere.setUnscaledRadius(extents.x);
         else entry.box.setImplicitShapeDimensions(to_bullet(extents));
-        entry.shaped = true;
+        live_volume.shaped = true;
     }
-    entry.swept_from = entry.in_world ? entry.placed.centre : centre;
-    entry.placed.centre = centre;
-    entry.placed.extents = extents;
-    entry.placed.rotation = rotation;
-    entry.placed_in_bullet = false;
-    const bool entered = !entry.in_world;
+    live_volume.swept_from = live_volume.in_world ? live_volume.placed.centre : centre;
+    live_volume.placed.centre = centre;
+    live_volume.placed.extents = extents;
+    live_volume.placed.rotation = rotation;
+    live_volume.placed_in_bullet = false;
+    const bool entered = !live_volume.in_world;
     if (entered) {
-        place_in_bullet(entry);  // Bullet reads it to put the volume in its broadphase
+        place_in_bullet(live_volume);  // Bullet reads it to put the volume in its broadphase
         const int group = encloses_now ? enclosing_group : contacts_now ? contact_group : pick_only_group;
         world.addCollisionObject(&entry.bullet, group, group == contact_group ? contact_group : 0);
-        entry.proxy = entry.bullet.getBroadphaseHandle();
-        entry.in_world = true;
-        entry.makes_contacts = contacts_now;
-        entry.encloses = encloses_now;
+        live_volume.proxy = entry.bullet.getBroadphaseHandle();
+        live_volume.in_world = true;
+        live_volume.makes_contacts = contacts_now;
+        live_volume.encloses = encloses_now;
     }
-    update_aabb(entry, entered);
+    update_aabb(live_volume, entered);
 }
 
 // The box Bullet's own update would give the broadphase (the shape's, widened by the contact
-// threshold), handed over here while the entry is at hand rather than in a second walk over
+// threshold), handed over here while the volume is at hand rather than in a second walk over
 // every object; and only when it changed, so that whatever stands still stays settled in the
 // broadphase.
-void PhysicsWorld::Impl::update_aabb(VolumeEntry& entry, bool entered) {
+void PhysicsWorld::Impl::update_aabb(LiveVolume& volume, bool entered) {
     btVector3 low, high;
-    if (entry.placed.kind == CollisionVolume::Shape::sphere) {
+    if (volume.placed.kind == CollisionVolume::Shape::sphere) {
         // The sphere's own box (its margin is its radius), without reading the shape.
-        const btVector3 centre = to_bullet(entry.placed.centre);
-        const btVector3 radius(entry.placed.extents.x, entry.placed.extents.x, entry.placed.extents.x);
+        const btVector3 centre = to_bullet(volume.placed.centre);
+        const btVector3 radius(volume.placed.extents.x, volume.placed.extents.x, volume.placed.extents.x);
         low = centre - radius;
         high = centre + radius;
     } else {
-        entry.shape().getAabb(transform_of(entry.placed), low, high);
+        volume.entry->shape(volume.placed.kind).getAabb(transform_of(volume.placed), low, high);
     }
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     low -= threshold;
     high += threshold;
-    if (!entered && from_bullet(low) == entry.aabb_min && from_bullet(high) == entry.aabb_max) return;
-    entry.aabb_min = from_bullet(low);
-    entry.aabb_max = from_bullet(high);
-    broadphase.setAabb(entry.proxy, low, high, &dispatcher);
+    if (!entered && from_bullet(low) == volume.aabb_min && from_bullet(high) == volume.aabb_max) return;
+    volume.aabb_min = from_bullet(low);
+    volume.aabb_max = from_bullet(high);
+    broadphase.setAabb(volume.proxy, low, high, &dispatcher);
 }
 
 void PhysicsWorld::Impl::sync_all() {
-    if (live_holes) std::erase(live_entries, nullptr);
-    if (live_unordered)
-        std::stable_sort(live_entries.begin(), live_entries.end(),
-                         [](const VolumeEntry* a, const VolumeEntry* b) { return a->order < b->order; });
-    live_holes = live_unordered = false;
+    if (live_holes || live_unordered) {
+        if (live_holes) std::erase_if(live, [](const LiveVolume& v) { return v.entry == nullptr; });
+        if (live_unordered)
+            std::stable_sort(live.begin(), live.end(),
+                             [](const LiveVolume& a, const LiveVolume& b) { return a.order < b.order; });
+        for (std::size_t i = 0; i < live.size(); ++i) live[i].entry->live_index = static_cast<std::uint32_t>(i);
+        live_holes = live_unordered = false;
+    }
     enclosing.clear();
-    for (std::size_t i = 0; i < live_entries.size(); ++i) {
-        VolumeEntry& entry = *live_entries[i];
-        entry.live_index = static_cast<std::uint32_t>(i);
-        sync(entry);
-        if (entry.in_world && entry.encloses) enclosing.push_back(&entry);
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        LiveVolume& volume = live[i];
+        sync(volume);
+        if (volume.in_world && volume.encloses) enclosing.push_back(static_cast<std::uint32_t>(i));
     }
 }
 

@@ -24,6 +24,7 @@ bool pressable(const SceneObject& object) {
     if (const auto* b = enabled_component<Button>(object)) return b->interactable;
     if (const auto* t = enabled_component<Toggle>(object)) return t->interactable;
     if (const auto* f = enabled_component<TextField>(object)) return f->interactable;
+    if (const auto* s = enabled_component<Slider>(object)) return s->interactable;
     return false;
 }
 
@@ -88,7 +89,10 @@ KeyFocus::FrameKeys KeyFocus::read_keys(const Input& input) {
             keys.presses.push_back(key);
             continue;
         } else continue;
-        if (keys.move == Move::none) keys.move = m;  // one step a frame: a key held down repeats by frames
+        if (keys.move == Move::none) {
+            keys.move = m;  // one step a frame: a key held down repeats by frames
+            keys.fine = key.starts_with("shift+");
+        }
         keys.moves.push_back(key);
     }
     return keys;
@@ -116,6 +120,7 @@ bool KeyFocus::process(Scene& scene, WidgetSystem& widgets) {
     for (const std::string& key : keys.moves) input.take_key(key);
 
     if (wanted != Move::none) {
+        if (current != nullptr && slide(*current, wanted, keys.fine)) return false;
         move(scene, widgets, wanted);
         return false;
     }
@@ -168,6 +173,14 @@ void KeyFocus::move(Scene& scene, WidgetSystem& widgets, Move move) {
         }
     }
     if (best != nullptr) focus(scene, widgets, best);
+}
+
+bool KeyFocus::slide(SceneObject& object, Move move, bool fine) {
+    auto* slider = object.find<Slider>();
+    if (slider == nullptr || !slider->enabled() || (move != Move::left && move != Move::right)) return false;
+    const float step = fine ? slider->fine_step : slider->step;
+    if (slider->set_value(slider->value + (move == Move::left ? -step : step))) slider->commit();
+    return true;  // at either end the focus stays on the slider
 }
 
 void KeyFocus::focus(Scene& scene, WidgetSystem& widgets, SceneObject* object) {

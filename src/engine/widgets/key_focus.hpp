@@ -17,10 +17,11 @@ class WidgetSystem;
 /// "tab" and "shift+tab" go through them in the order they are drawn (the order the screen was
 /// built in: panel by panel, each column or row in turn), "left", "right", "up" and "down" go to
 /// the nearest one that way, "return", "enter" and a controller's "pad-south" press the focused
-/// one as a click would. It shows on no widget until one of those keys is used, so the pointer's
+/// one as a click would. On a focused slider "left" and "right" move its value instead (by its
+/// step, by its fine step with Shift), and each step that moves it is a change done. It shows on no widget until one of those keys is used, so the pointer's
 /// players see nothing of it, and a pointer press hides it again.
 ///
-/// A widget can take the focus when it has an interactable Button, Toggle or TextField, is
+/// A widget can take the focus when it has an interactable Button, Toggle, TextField or Slider, is
 /// active, is not under a PointerOnly, and is what the pointer would hit at its centre (so that
 /// the widgets behind an open panel are out of reach). Where no widget can take it (a battle's
 /// field, with its own pause button only the pointer reaches) the keys are left to the game;
@@ -45,6 +46,7 @@ private:
     // The keys of one frame that move or press the focus.
     struct FrameKeys {
         Move move = Move::none;  // the first move of the frame
+        bool fine = false;       // that move came with Shift
         bool by_key = false;     // "return" or "enter"
         bool by_pad = false;     // a controller's south button
         std::vector<std::string> moves;
@@ -53,6 +55,7 @@ private:
 
     static FrameKeys read_keys(const Input& input);
     void move(Scene& scene, WidgetSystem& widgets, Move move);
+    static bool slide(SceneObject& object, Move move, bool fine);
     void focus(Scene& scene, WidgetSystem& widgets, SceneObject* object);
 
     ObjectId m_focused;

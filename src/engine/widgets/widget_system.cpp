@@ -5,6 +5,7 @@
 
 #include "engine/runtime/services.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/slider_track.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace engine {
@@ -22,7 +23,8 @@ WidgetTraits traits_of(const SceneObject& object) {
         const Component* p = c.get();
         if (dynamic_cast<const Canvas*>(p)) t.canvas = true;
         if (!c->enabled()) continue;
-        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Toggle*>(p) || dynamic_cast<const TextField*>(p))
+        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Toggle*>(p) || dynamic_cast<const TextField*>(p) ||
+            dynamic_cast<const Slider*>(p))
             t.takes_pointer = true;
         else if (auto* image = dynamic_cast<const Image*>(p)) t.takes_pointer |= image->raycast_target;
         else if (auto* text = dynamic_cast<const Text*>(p)) t.takes_pointer |= text->raycast_target;
@@ -38,7 +40,7 @@ T* enabled_component(SceneObject* object) {
 }
 
 bool has_selectable(const SceneObject& object) {
-    return object.find<Button>() || object.find<Toggle>() || object.find<TextField>();
+    return object.find<Button>() || object.find<Toggle>() || object.find<TextField>() || object.find<Slider>();
 }
 
 // A receiver whose selectable is switched off for the pointer: it is neither selected nor clicked.
@@ -46,6 +48,7 @@ bool is_interactable(SceneObject& object) {
     if (auto* b = enabled_component<Button>(&object); b && !b->interactable) return false;
     if (auto* t = enabled_component<Toggle>(&object); t && !t->interactable) return false;
     if (auto* f = enabled_component<TextField>(&object); f && !f->interactable) return false;
+    if (auto* s = enabled_component<Slider>(&object); s && !s->interactable) return false;
     return true;
 }
 
@@ -65,6 +68,7 @@ void set_hovered(Scene& scene, ObjectId id, bool hovered) {
     if (object == nullptr) return;
     if (auto* b = object->find<Button>()) b->hovered = hovered;
     if (auto* t = object->find<Toggle>()) t->hovered = hovered;
+    if (auto* s = object->find<Slider>()) s->hovered = hovered;
 }
 
 void end_edit(TextField& field) {
@@ -285,6 +289,7 @@ void WidgetSystem::process(Scene& scene) {
     if (release_first) release(scene, point);
     if (input.pointer_pressed() && !pressed_by_key) press(scene, point);
     if (input.pointer_released() && !release_first) release(scene, point);
+    if (input.pointer_held()) drag_slider(scene, m_pressed, point);
 
     // The pressed look shows while the pointer stays over the button it went down on.
     if (auto* button = enabled_component<Button>(scene.find(m_pressed)))
@@ -324,6 +329,7 @@ void WidgetSystem::press(Scene& scene, vec2 point) {
         return;
     }
     select(scene, target);
+    drag_slider(scene, id, point);
     // A field whose editing ended with "return" stays selected; pressing it again resumes typing.
     if (auto* field = enabled_component<TextField>(scene.find(id)); field && m_selected == id) {
         field->focused = true;
@@ -337,11 +343,35 @@ void WidgetSystem::release(Scene& scene, vec2 point) {
     if (!id) return;
     if (SceneObject* object = scene.find(id))
         if (auto* button = object->find<Button>()) button->pressed = false;
+    end_slider_drag(scene, id, point);
     notify(scene, id, PointerEvent::up);
     // A click needs the release over the widget the press went down on.
     SceneObject* now = receiver_of(hit(scene, point));
     if (now == nullptr || now->id() != id) return;
     click(scene, id);
+}
+
+Slider* WidgetSystem::slider_held(Scene& scene, ObjectId id) const {
+    SceneObject* object = scene.find(id);
+    auto* slider = enabled_component<Slider>(object);
+    if (slider == nullptr || !slider->interactable || !object->active_in_hierarchy()) return nullptr;
+    return slider;
+}
+
+void WidgetSystem::drag_slider(Scene& scene, ObjectId id, vec2 point) {
+    Slider* slider = slider_held(scene, id);
+    if (slider == nullptr) return;
+    slider->dragging = true;
+    // Only the way along the track counts: the drag may stray above or below it.
+    slider->set_fraction(SliderTrack::in(screen_rect(slider->object(), scene.services().screen)).place_at(point.x));
+}
+
+void WidgetSystem::end_slider_drag(Scene& scene, ObjectId id, vec2 point) {
+    drag_slider(scene, id, point);  // the knob stays where the pointer was let go
+    Slider* slider = slider_held(scene, id);
+    if (slider == nullptr || !slider->dragging) return;
+    slider->dragging = false;
+    slider->commit();
 }
 
 void WidgetSystem::press_by_key(Scene& scene, SceneObject& widget) {

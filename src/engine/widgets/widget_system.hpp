@@ -14,6 +14,7 @@ class Canvas;
 class RectLayout;
 class Scene;
 class SceneObject;
+class Slider;
 struct Screen;
 
 /// A rectangle on the screen in pixels, origin at the top left.
@@ -27,7 +28,7 @@ struct ScreenRect {
 };
 
 /// Lays out the widget trees under every Canvas, hit-tests the pointer against them and sends
-/// the widget events of a frame: button clicks, toggle changes, text-field focus and typing, and
+/// the widget events of a frame: button clicks, toggle changes, slider drags, text-field focus and typing, and
 /// the pointer notifications (enter, exit, down, up, click, select) to the components of the
 /// widget under the pointer.
 ///
@@ -36,7 +37,7 @@ struct ScreenRect {
 /// over earlier ones. A canvas below another canvas's object is a tree of its own.
 ///
 /// The pointer's notifications go to the receiver of the hit: the nearest of the hit object and
-/// its parents that has a Button, Toggle or TextField, else the hit object itself; so a press on
+/// its parents that has a Button, Toggle, TextField or Slider, else the hit object itself; so a press on
 /// a button's background image or label presses the button. Every enabled component of the
 /// receiver gets them, while its object is active.
 class WidgetSystem {
@@ -57,7 +58,7 @@ public:
     /// UI units to pixels for the canvas above a widget (1 under no canvas).
     float scale_for(const SceneObject& widget, const Screen& screen) const;
     /// The topmost active widget under a screen point that takes the pointer, or nullptr. A
-    /// widget takes the pointer when it has an enabled Button, Toggle or TextField, or an enabled
+    /// widget takes the pointer when it has an enabled Button, Toggle, TextField or Slider, or an enabled
     /// Image or Text that is a raycast target.
     SceneObject* hit(Scene& scene, vec2 screen_point) const;
     /// The object that gets the pointer's notifications for a hit object (see above); nullptr
@@ -125,6 +126,10 @@ private:
     void press(Scene& scene, vec2 point);
     void release(Scene& scene, vec2 point);
     void route_typing(Scene& scene);
+    // A slider the pointer went down on moves with it; the release commits where it stopped.
+    Slider* slider_held(Scene& scene, ObjectId id) const;
+    void drag_slider(Scene& scene, ObjectId id, vec2 point);
+    void end_slider_drag(Scene& scene, ObjectId id, vec2 point);
 
     void click(Scene& scene, ObjectId id);
 

@@ -198,6 +198,43 @@ void Toggle::dump_fields(Json& out) const {
     out["hovered"] = hovered;
 }
 
+// --- Slider ------------------------------------------------------------------------------------
+
+bool Slider::set_value(float wanted) {
+    const float low = std::min(min_value, max_value);
+    const float high = std::max(min_value, max_value);
+    float next = std::clamp(std::isnan(wanted) ? low : wanted, low, high);
+    if (whole_numbers) next = std::clamp(std::round(next), std::ceil(low), std::floor(high));
+    if (next == value) return false;
+    value = next;
+    // A copy: a handler may change the list it came from.
+    const std::vector<std::function<void(float)>> handlers = on_changed;
+    for (const auto& handler : handlers)
+        if (handler) handler(next);
+    return true;
+}
+
+float Slider::fraction() const {
+    const float span = max_value - min_value;
+    return span != 0.0f ? std::clamp((value - min_value) / span, 0.0f, 1.0f) : 0.0f;
+}
+
+bool Slider::set_fraction(float place) {
+    return set_value(min_value + std::clamp(std::isnan(place) ? 0.0f : place, 0.0f, 1.0f) * (max_value - min_value));
+}
+
+void Slider::commit() { run_all(on_committed); }
+
+void Slider::dump_fields(Json& out) const {
+    out["interactable"] = interactable;
+    out["min_value"] = min_value;
+    out["max_value"] = max_value;
+    out["value"] = value;
+    out["whole_numbers"] = whole_numbers;
+    out["hovered"] = hovered;
+    out["dragging"] = dragging;
+}
+
 // --- TextField ---------------------------------------------------------------------------------
 
 void TextField::type(std::string_view utf8) {

@@ -142,6 +142,47 @@ public:
     void dump_fields(Json& out) const override;
 };
 
+/// A value picked along a horizontal track: a press anywhere on the track moves the knob there,
+/// a drag carries it along, and the release keeps where it was let go. With the keys' focus,
+/// "left" and "right" (a controller's d-pad) move it by `step`, their "shift+" forms by
+/// `fine_step`. The knob's centre runs from half the widget's height in from its left end to as
+/// far in from its right end, so that the knob stays on the track.
+class Slider final : public ComponentOf<Slider> {
+public:
+    bool interactable = true;
+    float min_value = 0.0f;
+    float max_value = 1.0f;
+    float value = 0.0f;
+    /// Values are whole numbers: a pointer's position rounds to the nearest.
+    bool whole_numbers = false;
+    float step = 0.1f;
+    float fine_step = 0.01f;
+    Color track_color{0.34f, 0.4f, 0.55f, 1.0f};
+    Color fill_color{1.0f, 0.75f, 0.2f, 1.0f};
+    Color knob_color{0.95f, 0.96f, 1.0f, 1.0f};
+    /// Runs with the new value at every change, while a drag goes on too.
+    std::vector<std::function<void(float)>> on_changed;
+    /// Runs when a change is done: the pointer let go (wherever the drag ended, and also when
+    /// the value stayed), or a key's step moved the value.
+    std::vector<Action> on_committed;
+
+    // Visual state, kept by the widget system for the renderer.
+    bool hovered = false;
+    bool dragging = false;
+
+    /// Sets the value, kept between the bounds (and whole with `whole_numbers`); runs
+    /// on_changed when it changed, and says whether it did. Writing `value` itself runs nothing.
+    bool set_value(float wanted);
+    /// The value's place along the track, 0 at `min_value` to 1 at `max_value`.
+    float fraction() const;
+    /// Sets the value for a place along the track (0 to 1, kept within it).
+    bool set_fraction(float place);
+    /// Runs on_committed (the widget system calls it when a change is done).
+    void commit();
+
+    void dump_fields(Json& out) const override;
+};
+
 /// A one-line text-entry field. Typed text goes into the focused field.
 class TextField final : public ComponentOf<TextField> {
 public:

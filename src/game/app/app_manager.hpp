@@ -71,8 +71,10 @@ public:
     void Play_Music_Menu();
     void Play_Music_Battle();
     void stopMusic();
-    /// Saves the preferences and puts them to work at once: the volumes (the music playing
-    /// restarts at its new volume when that changed), the language (every text on the screen changes), the
+    /// Puts the chosen volumes to work without saving them: the music playing goes on at its
+    /// new volume (and starts when it was silent); the effects use theirs from the next sound.
+    void apply_volumes();
+    /// Saves the preferences and puts them to work at once: the volumes (as apply_volumes()), the language (every text on the screen changes), the
     /// analytics switch (off at once; on from the next start when this run started with it off).
     void apply_preferences();
     void OpenPrivacyPolicy();
@@ -107,7 +109,8 @@ private:
     void play_effect(std::int32_t android_sound, const engine::SoundClip& clip, float volume_scale);
     void play_music(const engine::SoundClip& clip);
     const engine::SoundClip* m_music = nullptr;  // the music playing now (one of this manager's), if any
-    std::int32_t m_music_started_at = 100;       // the music volume it was started with
+    std::int32_t m_music_volume = 100;           // the music volume it plays at
+    bool m_music_sounding = false;               // it was started above silence
     void write_analytics_diagnostics();
 
     engine::Ref<engine::SoundSource> Audio_Source;

@@ -10,7 +10,7 @@ namespace game {
 void AppManager::apply_preferences() {
     if (!preferences.save(services())) report_save_failure(PlayerPreferencesStore::file);
     const PlayerPreferences& chosen = preferences.values;
-    if (m_music != nullptr && m_music_started_at != chosen.Music_Volume) play_music(*m_music);
+    apply_volumes();
     if (LocalizationManager* texts = LocalizationManager::instance) {
         texts->use_language(chosen.Language);
         LocalizedText::refresh_all(scene());

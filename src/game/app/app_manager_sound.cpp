@@ -35,12 +35,24 @@ void AppManager::Play_Explosion_Planet() {
 // the source first also ends effects still sounding on it (off Android).
 void AppManager::play_music(const engine::SoundClip& clip) {
     m_music = &clip;
-    m_music_started_at = preferences.values.Music_Volume;
+    m_music_volume = preferences.values.Music_Volume;
+    m_music_sounding = false;
     if (engine::SoundSource* source = Audio_Source.get()) {
         source->stop();
         const float chosen = percent(preferences.values.Music_Volume);
         if (chosen > 0.0f) source->play_one_shot(clip, music_volume * chosen);
+        m_music_sounding = chosen > 0.0f;
     }
+}
+
+void AppManager::apply_volumes() {
+    const std::int32_t chosen = preferences.values.Music_Volume;
+    if (m_music == nullptr || chosen == m_music_volume) return;
+    // Music the player turned up from silence starts; music playing goes on at the new volume,
+    // down to silence and back, so that a slider's drag is heard as it moves.
+    if (!m_music_sounding) return play_music(*m_music);
+    m_music_volume = chosen;
+    if (engine::SoundSource* source = Audio_Source.get()) source->set_volume(*m_music, music_volume * percent(chosen));
 }
 
 void AppManager::Play_Music_Menu() { play_music(Music_Menu); }
@@ -48,6 +60,7 @@ void AppManager::Play_Music_Battle() { play_music(Music_Battle); }
 
 void AppManager::stopMusic() {
     m_music = nullptr;
+    m_music_sounding = false;
     if (engine::SoundSource* source = Audio_Source.get()) source->stop();
 }
 

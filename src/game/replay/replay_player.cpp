@@ -195,10 +195,14 @@ void ReplayPlayer::back() {
 void ReplayPlayer::refresh_bar() {
     engine::SceneObject* bar = m_bar.get();
     if (bar == nullptr) return;
+    // The chosen way of playing is told by its colour, a bold face and an underline together.
     auto mark = [&](const char* name, bool on) {
         if (engine::SceneObject* o = bar->find_child(std::string(name) + "/Label"))
-            if (auto* text = o->find<engine::Text>()) text->color = on ? engine::Color{0.98f, 0.72f, 0.2f, 1.0f}
-                                                                        : engine::Color{0.93f, 0.95f, 1.0f, 1.0f};
+            if (auto* text = o->find<engine::Text>()) {
+                text->color = on ? engine::Color{0.98f, 0.72f, 0.2f, 1.0f} : engine::Color{0.93f, 0.95f, 1.0f, 1.0f};
+                text->bold = on;
+            }
+        if (engine::SceneObject* line = bar->find_child(std::string(name) + "/Chosen")) line->set_active(on);
     };
     mark("Speed_1", !Paused && Speed == 1);
     mark("Speed_2", !Paused && Speed == 2);

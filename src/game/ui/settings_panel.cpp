@@ -42,9 +42,7 @@ void SettingsPanel::Step(const std::string& setting, int direction) {
     AppManager* app = AppManager::instance;
     if (app == nullptr) return;
     PlayerPreferences& p = app->preferences.values;
-    if (setting == "Music_Volume") p.Music_Volume = std::clamp(p.Music_Volume + direction * volume_step, 0, 100);
-    else if (setting == "Effects_Volume") p.Effects_Volume = std::clamp(p.Effects_Volume + direction * volume_step, 0, 100);
-    else if (setting == "Language") p.Language = std::string(cycle(languages, std::string_view(p.Language), direction));
+    if (setting == "Language") p.Language = std::string(cycle(languages, std::string_view(p.Language), direction));
     else if (setting == "Full_Screen") p.Full_Screen = !p.Full_Screen;
     else if (setting == "Analytics") p.Analytics = !p.Analytics;
     else if (setting == "Colour_Blind") p.Colour_Blind = !p.Colour_Blind;
@@ -55,9 +53,26 @@ void SettingsPanel::Step(const std::string& setting, int direction) {
         return;
     }
     app->apply_preferences();
-    // The new volume is heard at once on the button sound.
-    if (setting == "Effects_Volume") app->Play_Button();
     Show_Values();
+}
+
+void SettingsPanel::Slide(const std::string& setting, int percent) {
+    AppManager* app = AppManager::instance;
+    if (app == nullptr) return;
+    PlayerPreferences& p = app->preferences.values;
+    const int volume = std::clamp(percent, 0, 100);
+    if (setting == "Music_Volume") p.Music_Volume = volume;
+    else if (setting == "Effects_Volume") p.Effects_Volume = volume;
+    else {
+        services().log.warning("No volume named \"" + setting + "\"");
+        return;
+    }
+    app->apply_volumes();
+    Show_Values();
+}
+
+void SettingsPanel::Keep() {
+    if (AppManager* app = AppManager::instance) app->apply_preferences();
 }
 
 void SettingsPanel::Show_Values() {
@@ -78,6 +93,11 @@ void SettingsPanel::Show_Values() {
     for (const auto& [name, text] : values)
         if (engine::SceneObject* value = object().find_child(std::string("Ventana/Rows/") + name + "/Value"))
             if (auto* label = value->find<engine::Text>()) label->text = text;
+    // The knobs follow without reporting a change: the value came from them or from the file.
+    const std::pair<const char*, int> volumes[] = {{"Music_Volume", p.Music_Volume}, {"Effects_Volume", p.Effects_Volume}};
+    for (const auto& [name, volume] : volumes)
+        if (engine::SceneObject* row = object().find_child(std::string("Ventana/Rows/") + name + "/Slider"))
+            if (auto* slider = row->find<engine::Slider>()) slider->value = static_cast<float>(volume);
 }
 
 }  // namespace game

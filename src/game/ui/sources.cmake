@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
+    src/game/ui/beside_interface.cpp
     src/game/ui/click_and_drag.cpp
     src/game/ui/colour_swatch.cpp
     src/game/ui/difficulty_description.cpp

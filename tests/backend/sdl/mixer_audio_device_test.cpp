@@ -44,6 +44,12 @@ std::string wav_tone(double seconds, double amplitude, int rate = 44100) {
     return out;
 }
 
+// A clip of the game's own resources, which stay for the whole run.
+engine::SoundClip builtin_clip(const char* name, const char* path) {
+    static const engine::Resources builtin = engine::builtin_resources();
+    return engine::SoundClip::borrowed(name, *builtin.find(path));
+}
+
 /// Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
 public:
@@ -86,9 +92,8 @@ TEST(MixerAudioDevice, MusicStreamsOneAtATimeBesideTheEffectsOfItsSource) {
     engine::Log log;
     MixerAudioDevice device(log);
     ASSERT_TRUE(device.open());
-    engine::Resources builtin = engine::builtin_resources();
-    const engine::SoundClip menu = engine::SoundClip::borrowed("menu", *builtin.find("Music/menu.ogg"));
-    const engine::SoundClip battle = engine::SoundClip::borrowed("battle", *builtin.find("Music/battle.ogg"));
+    const engine::SoundClip menu = builtin_clip("menu", "Music/menu.ogg");
+    const engine::SoundClip battle = builtin_clip("battle", "Music/battle.ogg");
     engine::SoundClip tone("tone", wav_tone(2.0, 0.3));
     device.play_one_shot(1, menu, 0.1f);
     device.play_one_shot(1, tone, 1.0f);
@@ -102,6 +107,38 @@ TEST(MixerAudioDevice, MusicStreamsOneAtATimeBesideTheEffectsOfItsSource) {
     device.stop(2);
     EXPECT_EQ(device.playing(), 0);
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("does not decode"), std::string::npos) << line.text;
+}
+
+// A volume slider is heard as it moves: the music and the effects go on at their new volume,
+// and only the clip named on the source named changes.
+TEST(MixerAudioDevice, AClipPlayingChangesVolumeWhereItIs) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    engine::Log log;
+    MixerAudioDevice device(log);
+    ASSERT_TRUE(device.open());
+    const engine::SoundClip menu = builtin_clip("menu", "Music/menu.ogg");
+    engine::SoundClip tone("tone", wav_tone(2.0, 0.3));
+    engine::SoundClip other("other", wav_tone(2.0, 0.3));
+    device.play_one_shot(1, menu, 0.1f);
+    device.play_one_shot(1, tone, 1.0f);
+    device.play_one_shot(2, tone, 1.0f);
+    device.play_one_shot(1, other, 1.0f);
+
+    struct Change {
+        std::uint64_t source;
+        const engine::SoundClip* clip;
+        float volume;
+    };
+    for (const Change& c : {Change{1, &menu, 0.05f}, Change{1, &menu, 0.0f}, Change{1, &menu, 0.08f},
+                            Change{1, &tone, 0.5f}, Change{1, &tone, 2.0f}}) {
+        device.set_volume(c.source, *c.clip, c.volume);
+        EXPECT_NEAR(device.volume(c.source, *c.clip), c.volume, 1.0f / 128.0f) << c.clip->name() << " at " << c.volume;
+    }
+    EXPECT_NEAR(device.volume(2, tone), 1.0f, 1e-6f) << "the same clip on another source keeps its volume";
+    EXPECT_NEAR(device.volume(1, other), 1.0f, 1e-6f) << "another clip on the source keeps its volume";
+    EXPECT_EQ(device.playing(1), 3) << "nothing restarted or stopped";
+    device.set_volume(3, tone, 0.5f);
+    EXPECT_EQ(device.volume(3, tone), 0.0f) << "a clip not playing on a source is left alone";
 }
 
 TEST(MixerAudioDevice, ManyOneShotsAtOnceAllFindAChannel) {

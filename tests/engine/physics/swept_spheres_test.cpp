@@ -62,10 +62,16 @@ TEST(SweptSpheres, EveryMeetingPairOnceAmongManyApart) {
     spheres.push_back({vec3(1, 0, 34), vec3(-1, 0, 34), 0.3f});
     spheres.push_back({vec3(1, 0, 300), vec3(-1, 0, 300), 0.3f});
     spheres.push_back({vec3(-9, 0, 80), vec3(-7, 0, 80), 0.3f});
+    // Two pairs that fly head on far and wide, clear of the rows: across all their depth, and
+    // across a long stretch of x beyond the last.
+    spheres.push_back({vec3(50, 0, 0), vec3(50, 0, 400), 0.3f});
+    spheres.push_back({vec3(50, 0, 400), vec3(50, 0, 0), 0.3f});
+    spheres.push_back({vec3(-300, 0, 420), vec3(300, 0, 420), 0.3f});
+    spheres.push_back({vec3(300, 0, 420), vec3(-300, 0, 420), 0.3f});
     engine::SweptSpherePairs pairs;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> found = pairs.find(spheres);
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{17, 200}, {150, 201}}));
+    EXPECT_EQ(found, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{17, 200}, {150, 201}, {203, 204}, {205, 206}}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/storage/builtin_resources.hpp"
+#include "engine/widgets/slider_track.hpp"
+#include "engine/widgets/widgets.hpp"
 #include "support/game.hpp"
 #include "support/file_text.hpp"
 
@@ -29,6 +31,114 @@ float last_volume(Game& game) {
     return -1.0f;
 }
 
+// The volume scale of the last play or volume change the manager's source sent for a clip whose
+// name holds `clip`; -1 when none.
+float last_volume_of(Game& game, const std::string& clip) {
+    for (auto it = game.audio().events().rbegin(); it != game.audio().events().rend(); ++it)
+        if (it->kind != engine::AudioEvent::Kind::stop && it->clip.find(clip) != std::string::npos) return it->volume_scale;
+    return -1.0f;
+}
+
+std::size_t plays_of(Game& game, const std::string& clip) {
+    std::size_t count = 0;
+    for (const engine::AudioEvent& e : game.audio().events())
+        count += e.kind == engine::AudioEvent::Kind::play && e.clip.find(clip) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// A script line for the pointer or a finger at `place` along a slider's track (0 its start, 1
+// its end; beyond either is off the track), `above` pixels over its middle line.
+std::string at_slider(Game& game, const std::string& slider, const std::string& verb, bool touch, float place,
+                      float above = 0.0f) {
+    const engine::ScreenRect rect =
+        game.scene().widgets().screen_rect(*game.scene().find_path(slider), game.services().screen);
+    const engine::SliderTrack track = engine::SliderTrack::in(rect);
+    const float x = place < 0.0f   ? rect.x - 40.0f
+                    : place > 1.0f ? rect.x + rect.width + 40.0f
+                                   : track.x_at(place);
+    return (touch ? "touch 1 " : "") + verb + " " + std::to_string(x) + " " + std::to_string(track.centre_y - above) + "\n";
+}
+
+const std::string menu_music = "menu.ogg";
+const std::string button_sound = "coin_02";
+
+void open_settings_with_sounds(Game& game) {
+    game.services().resources = engine::builtin_resources();  // with the sounds, to hear them
+    game.open_main_menu();
+    game.click("Canvas/Main/Settings");
+}
+
+class VolumeSlider : public testing::TestWithParam<bool> {};
+
+// Pressed anywhere on the track the knob jumps there, a drag carries it along (even off the
+// track's line), and the release keeps it: the music is heard at each place at once, the
+// effects' sample sounds once, on the release, and only the release saves.
+TEST_P(VolumeSlider, FollowsThePointerAndIsHeardWhileDragged) {
+    const bool touch = GetParam();
+    Game game{test::menu_setup()};
+    open_settings_with_sounds(game);
+    const std::string music = rows + "Music_Volume/Slider";
+    ASSERT_FLOAT_EQ(last_volume_of(game, menu_music), 0.1f) << "the menu's music plays at full volume";
+
+    game.script("1 " + at_slider(game, music, "down", touch, 0.5f));
+    game.step();
+    EXPECT_EQ(game.text_at(rows + "Music_Volume/Value"), "50 %");
+    EXPECT_NEAR(last_volume_of(game, menu_music), 0.05f, 1e-6f);
+    EXPECT_EQ(plays_of(game, menu_music), 1u) << "the music goes on at its new volume, never restarts";
+    game.script("1 " + at_slider(game, music, "move", touch, 0.2f, 60.0f));
+    game.step();
+    EXPECT_EQ(game.text_at(rows + "Music_Volume/Value"), "20 %");
+    EXPECT_NEAR(last_volume_of(game, menu_music), 0.02f, 1e-6f);
+    EXPECT_FALSE(std::filesystem::exists(game.data.file("Player_Preferences.json"))) << "nothing is written while the knob moves";
+    game.script("1 " + at_slider(game, music, "up", touch, 0.3f));
+    game.step(3);
+    EXPECT_EQ(game.app().preferences.values.Music_Volume, 30);
+    EXPECT_EQ(preferences_on_disk(game)["Music_Volume"], 30);
+    EXPECT_FLOAT_EQ(game.scene().find_path(music)->get<engine::Slider>().value, 30.0f) << "the release keeps it";
+
+    const std::string effects = rows + "Effects_Volume/Slider";
+    const std::size_t button_sounds = plays_of(game, button_sound);
+    game.script("1 " + at_slider(game, effects, "down", touch, 0.8f) + "2 " +
+                at_slider(game, effects, "move", touch, 0.7f) + "3 " + at_slider(game, effects, "move", touch, 0.6f));
+    game.step(3);
+    EXPECT_EQ(plays_of(game, button_sound), button_sounds) << "no sample sound while the knob moves";
+    game.script("1 " + at_slider(game, effects, "up", touch, 0.6f));
+    game.step();
+    EXPECT_EQ(plays_of(game, button_sound), button_sounds + 1);
+    EXPECT_FLOAT_EQ(last_volume_of(game, button_sound), 1.5f * 0.6f) << "the sample plays at the volume let go at";
+    EXPECT_EQ(game.text_at(rows + "Effects_Volume/Value"), "60 %");
+    EXPECT_EQ(preferences_on_disk(game)["Effects_Volume"], 60);
+    EXPECT_EQ(preferences_on_disk(game)["Music_Volume"], 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, VolumeSlider, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "ByTouch" : "ByPointer"; });
+
+// With the keys' focus on a slider, left and right move it (Shift in fine steps), each step is
+// heard and kept, and up and down still move the focus.
+TEST(Settings, VolumeSlidersMoveByKeys) {
+    Game game{test::menu_setup()};
+    open_settings_with_sounds(game);
+    const std::string music = rows + "Music_Volume/Slider";
+    game.script("1 key tab\n");
+    game.step(2);
+    ASSERT_EQ(game.scene().widgets().focused(game.scene()), game.scene().find_path(music));
+    const std::size_t button_sounds = plays_of(game, button_sound);
+    game.script("1 key right\n2 key left\n3 key left\n4 key shift+left\n");
+    game.step(5);
+    EXPECT_EQ(game.text_at(rows + "Music_Volume/Value"), "89 %") << "at full the first step stays";
+    EXPECT_NEAR(last_volume_of(game, menu_music), 0.089f, 1e-6f);
+    EXPECT_EQ(plays_of(game, button_sound), button_sounds + 3) << "a sound for each step that moved it";
+    EXPECT_EQ(preferences_on_disk(game)["Music_Volume"], 89);
+
+    game.script("1 key down\n2 key left\n3 key pad-south\n");
+    game.step(4);
+    EXPECT_EQ(game.scene().widgets().focused(game.scene()), game.scene().find_path(rows + "Effects_Volume/Slider"));
+    EXPECT_EQ(preferences_on_disk(game)["Effects_Volume"], 95);
+    EXPECT_EQ(preferences_on_disk(game)["Music_Volume"], 89) << "moving the focus leaves the value";
+    EXPECT_FLOAT_EQ(last_volume_of(game, button_sound), 1.5f * 0.95f);
+}
+
 TEST(Settings, ChangesAreSavedAndPutToWorkAtOnce) {
     Game game{test::menu_setup()};
     game.services().resources = engine::builtin_resources();  // with the sounds, to hear them
@@ -37,11 +147,14 @@ TEST(Settings, ChangesAreSavedAndPutToWorkAtOnce) {
     ASSERT_TRUE(game.shown(settings + "Back"));
     EXPECT_EQ(game.text_at(rows + "Music_Volume/Value"), "100 %");
 
-    game.click(rows + "Music_Volume/Previous");
-    game.click(rows + "Music_Volume/Previous");
+    game.script("1 " + at_slider(game, rows + "Music_Volume/Slider", "down", false, 0.8f) + "1 " +
+                at_slider(game, rows + "Music_Volume/Slider", "up", false, 0.8f));
+    game.step(2);
     EXPECT_EQ(game.text_at(rows + "Music_Volume/Value"), "80 %");
-    EXPECT_FLOAT_EQ(last_volume(game), 0.1f * 0.8f) << "the music restarts at its new volume";
-    game.click(rows + "Effects_Volume/Previous");
+    EXPECT_FLOAT_EQ(last_volume_of(game, menu_music), 0.1f * 0.8f) << "the music goes on at its new volume";
+    game.script("1 " + at_slider(game, rows + "Effects_Volume/Slider", "down", false, 0.9f) + "1 " +
+                at_slider(game, rows + "Effects_Volume/Slider", "up", false, 0.9f));
+    game.step(2);
     EXPECT_FLOAT_EQ(last_volume(game), 1.5f * 0.9f) << "the button sound plays at the new volume";
     auto& device = static_cast<engine::RecordingAudioDevice&>(*game.services().audio);
     const std::size_t sounds = device.events().size();
@@ -83,11 +196,19 @@ TEST(Settings, VolumesStayBetweenSilenceAndFull) {
     Game game{test::menu_setup()};
     game.open_main_menu();
     game.click("Canvas/Main/Settings");
-    for (int i = 0; i < 12; ++i) game.click(rows + "Effects_Volume/Next");
+    const std::string effects = rows + "Effects_Volume/Slider";
+    // Dragged past either end of the track, and stepped by key past either end.
+    game.script("1 " + at_slider(game, effects, "down", false, 0.5f) + "2 " + at_slider(game, effects, "move", false, 2.0f));
+    game.step(2);
     EXPECT_EQ(game.text_at(rows + "Effects_Volume/Value"), "100 %");
-    for (int i = 0; i < 12; ++i) game.click(rows + "Effects_Volume/Previous");
+    game.script("1 " + at_slider(game, effects, "up", false, -1.0f));
+    game.step();
     EXPECT_EQ(game.text_at(rows + "Effects_Volume/Value"), "0 %");
     EXPECT_EQ(preferences_on_disk(game)["Effects_Volume"], 0);
+    game.script("1 key tab\n2 key down\n3 key left\n");
+    game.step(4);
+    EXPECT_EQ(game.text_at(rows + "Effects_Volume/Value"), "0 %");
+    EXPECT_EQ(game.app().preferences.values.Effects_Volume, 0);
 }
 
 struct StoredPreferences {

@@ -27,7 +27,8 @@ struct Screen {
 
 bool pressable(const engine::SceneObject& o) {
     return o.active_in_hierarchy() &&
-           (o.find<engine::Button>() != nullptr || o.find<engine::Toggle>() != nullptr || o.find<engine::TextField>() != nullptr);
+           (o.find<engine::Button>() != nullptr || o.find<engine::Toggle>() != nullptr || o.find<engine::TextField>() != nullptr ||
+            o.find<engine::Slider>() != nullptr);
 }
 
 bool inside(const engine::SceneObject& outer, const engine::SceneObject& o) {
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     Game, ScreenShapes,
     testing::Values(Screen{"MainMenu", {}, "40 quit\n"},
                     Screen{"MissionsMenu", {}, "10 click Canvas/Main/Buttons/Missions\n40 quit\n"},
+                    Screen{"SettingsMenu", {}, "10 click Canvas/Main/Settings\n40 quit\n"},
                     Screen{"Battle", {"--scene", "Level - Generic", "--level", "-2"}, "40 quit\n"},
                     Screen{"Creator", {}, "10 click Canvas/Main/Buttons/Creator\n14 click Canvas/Creator_Menu/Ventana/New_Scenario\n50 quit\n"}),
     [](const testing::TestParamInfo<Screen>& p) { return std::string(p.param.name); });

@@ -3,6 +3,7 @@
 add_executable(game_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/game_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panel_contrast_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/panel_opacity_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen_shapes_test.cpp)
 target_include_directories(game_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(game_window_tests PRIVATE game sdl_backend resources PkgConfig::STB
@@ -11,10 +12,10 @@ gd_apply_warnings(game_window_tests)
 
 find_program(GD_XVFB_RUN xvfb-run)
 if(GD_XVFB_RUN)
-    # Two programs' worth, so that they can run side by side: each looks for a free display from
-    # a first number of its own, far from the other's (a fixed display fails whenever another
+    # Each suite on its own, so that they can run side by side: each looks for a free display from
+    # a first number of its own, far from the others' (a fixed display fails whenever another
     # run on the machine holds it).
-    foreach(part IN ITEMS PanelContrast:200 ScreenShapes:300)
+    foreach(part IN ITEMS PanelContrast:200 ScreenShapes:300 PanelOpacity:400)
         string(REPLACE ":" ";" fields ${part})
         list(GET fields 0 suite)
         list(GET fields 1 display)
