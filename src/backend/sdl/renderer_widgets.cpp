@@ -267,14 +267,14 @@ void Renderer::draw_slider(const engine::Slider& slider, const WidgetPlace& plac
     auto span = [&](float from, float to, engine::Color color) {
         color.a *= place.fade;
         add_rect(engine::ScreenRect{from - bar * 0.5f, track.centre_y - bar * 0.5f, to - from + bar, bar}, screen,
-                 m_white->id(), color, bar * 0.5f);
+                 m_whites.flat->id(), color, bar * 0.5f);
     };
     span(track.start_x, track.end_x, slider.track_color);
     span(track.start_x, knob_x, slider.fill_color);
     const float radius = std::round(track.knob_radius * 0.8f);
     const float ring = std::max(2.0f, std::round(radius * 0.18f));
     auto disc = [&](float r, engine::Color color) {
-        add_rect(engine::ScreenRect{knob_x - r, track.centre_y - r, 2.0f * r, 2.0f * r}, screen, m_white->id(), color, r);
+        add_rect(engine::ScreenRect{knob_x - r, track.centre_y - r, 2.0f * r, 2.0f * r}, screen, m_whites.flat->id(), color, r);
     };
     disc(radius, engine::Color{0.02f, 0.03f, 0.06f, place.fade});
     disc(radius - ring, knob);
