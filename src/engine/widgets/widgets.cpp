@@ -32,9 +32,10 @@ void dump_rectangle(Json& out, Color color, const TexturePtr& texture, bool rayc
 }
 
 // Runs a copy of the list: an action may rebind the list it came from, or destroy its object.
-void run_all(std::vector<Action> actions) {
-    for (const Action& action : actions)
-        if (action) action();
+template <class... Args>
+void run_all(std::vector<std::function<void(Args...)>> actions, Args... args) {
+    for (const auto& action : actions)
+        if (action) action(args...);
 }
 
 bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -207,10 +208,7 @@ bool Slider::set_value(float wanted) {
     if (whole_numbers) next = std::clamp(std::round(next), std::ceil(low), std::floor(high));
     if (next == value) return false;
     value = next;
-    // A copy: a handler may change the list it came from.
-    const std::vector<std::function<void(float)>> handlers = on_changed;
-    for (const auto& handler : handlers)
-        if (handler) handler(next);
+    run_all(on_changed, next);
     return true;
 }
 
