@@ -36,26 +36,29 @@ void RenderLists::update(engine::Scene& scene) {
     feed.watch();
     m_scene_serial = feed.serial();
     m_frame = scene.services().clock.frame();
-    if (!scene.take_changes(m_changes) || !same_scene) {
+    // What is new or rebuilt is taken in after what went, so that new instances take the
+    // places of those gone instead of the groups' last moving into them.
+    m_rebuilt.clear();
+    const bool told = scene.take_changes_each([&](const engine::ObjectChange& change, engine::SceneObject* object) {
+        if (!same_scene) return;
+        if (object == nullptr)
+            forget(change.id);
+        else if ((change.what & engine::ObjectChange::rebuilt) != 0)
+            m_rebuilt.push_back(object);
+        else if (object->parent() == nullptr)
+            move(*object, scene);
+        else
+            move_part(*object, scene);
+    });
+    if (!told || !same_scene) {
         clear();
         for (engine::SceneObject* object : scene.objects())
-            if (object->parent() == nullptr) take_in(*object, true);
+            if (object->parent() == nullptr) take_in(*object);
         return;
     }
-    for (const engine::ObjectChange& change : m_changes) {
-        engine::SceneObject* object = scene.find(change.id);
-        if (object == nullptr) {
-            forget(change.id);
-        } else if ((change.what & engine::ObjectChange::rebuilt) != 0) {
-            const engine::SceneObject* parent = object->parent();
-            take_in(*object, parent == nullptr || parent->active_in_hierarchy());
-        } else if (const engine::SceneObject* parent = object->parent(); parent != nullptr) {
-            const glm::mat4 parent_world = parent->world_matrix();
-            move(*object, &parent_world);
-        } else {
-            move(*object, nullptr);
-        }
-    }
+    for (engine::SceneObject* object : m_rebuilt) take_in(*object);
+    for (const std::unique_ptr<Group>& group : m_groups)
+        if (!group->holes.empty()) fill_holes(*group);
     if (m_groups_emptied) drop_empty_groups();
 }
 
@@ -65,29 +68,50 @@ RenderLists::HeldObject* RenderLists::held_of(engine::ObjectId id) {
     return held.generation == id.generation ? &held : nullptr;
 }
 
-void RenderLists::take_in(engine::SceneObject& object, bool parent_active) {
-    const engine::ObjectId id = object.id();
-    forget(id);
+RenderLists::HeldObject& RenderLists::claim(engine::ObjectId id) {
+    if (id.index >= m_held.size()) m_held.resize(id.index + 1);
+    // An object the feed has yet to report gone may still hold the slot: a root taken in early
+    // can meet it, when a part joined it before the root's own change came.
+    if (const std::uint32_t before = m_held[id.index].generation; before != 0 && before != id.generation)
+        forget(engine::ObjectId{id.index, before});
+    HeldObject& held = m_held[id.index];
+    held.generation = id.generation;
+    return held;
+}
+
+void RenderLists::take_in(engine::SceneObject& object) {
+    engine::SceneObject* root = &object;
+    int depth = 0;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+        depth = std::min(depth + 1, 2);
+    }
+    const engine::SceneObject* parent = object.parent();
+    drop_subtree(object);
+    add_subtree(object, root->id(), depth, parent == nullptr || parent->active_in_hierarchy());
+}
+
+void RenderLists::add_subtree(engine::SceneObject& object, engine::ObjectId root, int depth, bool parent_active) {
     const bool active = parent_active && object.active_self();
     if (active) {
-        if (id.index >= m_held.size()) m_held.resize(id.index + 1);
-        HeldObject& held = m_held[id.index];
-        held.generation = id.generation;
+        const engine::ObjectId id = object.id();
+        claim(root);
+        claim(id).holder = root;
+        HeldObject& holder = m_held[root.index];
         auto hold = [&](const void* component, Kind kind) -> Held& {
-            return held.items.emplace_back(Held{component, kind});
+            return holder.items.emplace_back(Held{component, nullptr, 0, kind, static_cast<std::uint8_t>(depth), id,
+                                                  depth == 1 ? object.local_matrix() : glm::mat4(1.0f)});
         };
         for (const auto& component : object.components()) {
             if (component->removed() || !component->enabled()) continue;
             const engine::Component* c = component.get();
+            const Owner owner{root.index, static_cast<std::uint32_t>(holder.items.size())};
             if (c->is<engine::MeshRenderer>()) {
                 auto* renderer = static_cast<const engine::MeshRenderer*>(c);
-                if (renderer->visible && renderer->mesh && renderer->material) {
-                    const Owner owner{id.index, static_cast<std::uint32_t>(held.items.size())};
+                if (renderer->visible && renderer->mesh && renderer->material)
                     add_instance(*renderer, object.world_matrix(), owner, hold(renderer, Kind::mesh));
-                }
             } else if (c->is<engine::ParticleBurst>()) {
                 auto* burst = static_cast<const engine::ParticleBurst*>(c);
-                const Owner owner{id.index, static_cast<std::uint32_t>(held.items.size())};
                 hold(burst, Kind::burst).index = static_cast<std::uint32_t>(m_bursts.size());
                 m_bursts.push_back(Burst{burst, owner, object.position(), {}});
             } else if (c->is<engine::TextMesh>()) {
@@ -101,43 +125,113 @@ void RenderLists::take_in(engine::SceneObject& object, bool parent_active) {
             }
         }
     }
-    // An inactive object hides its whole subtree: what the children held goes too.
-    for (engine::SceneObject* child : object.children()) take_in(*child, active);
+    // An inactive object hides its whole subtree.
+    for (engine::SceneObject* child : object.children()) add_subtree(*child, root, std::min(depth + 1, 2), active);
+}
+
+void RenderLists::drop_subtree(engine::SceneObject& object) {
+    const engine::ObjectId id = object.id();
+    if (HeldObject* held = held_of(id); held != nullptr) {
+        if (held->holder != id) drop_items_of(held->holder, id);
+        // Taken in again as a root, or no root any more: what it held as one goes.
+        drop_all_items(*held);
+        held->generation = 0;
+    }
+    for (engine::SceneObject* child : object.children()) drop_subtree(*child);
 }
 
 void RenderLists::forget(engine::ObjectId id) {
-    HeldObject* object = held_of(id);
-    if (object == nullptr) return;
-    for (const Held& held : object->items) {
-        auto is_held = [&](const void* item) { return item == held.component; };
-        switch (held.kind) {
-            case Kind::mesh: remove_instance(held); break;
-            case Kind::text: std::erase_if(m_texts, is_held); break;
-            case Kind::burst: remove_burst(held); break;
-            case Kind::camera: std::erase_if(m_cameras, is_held); break;
-        }
-    }
-    object->items.clear();
-    object->generation = 0;
+    HeldObject* held = held_of(id);
+    if (held == nullptr) return;
+    if (held->holder != id) drop_items_of(held->holder, id);
+    // A root goes with its whole tree (a part taken elsewhere meanwhile is taken in again).
+    drop_all_items(*held);
+    held->generation = 0;
 }
 
-void RenderLists::move(engine::SceneObject& object, const glm::mat4* parent_world) {
-    const glm::mat4 world = parent_world != nullptr ? *parent_world * object.local_matrix() : object.local_matrix();
-    if (HeldObject* held = held_of(object.id()); held != nullptr) {
-        for (const Held& item : held->items) {
-            if (item.kind == Kind::burst) {
-                Burst& burst = m_bursts[item.index];
-                burst.origin = object.position();
-                m_sparks.set_origin(burst.sparks, burst.origin);
-            }
-            if (item.kind != Kind::mesh) continue;
-            glm::mat4& instance = item.group->instances[item.index];
-            item.group->position_sum += translation_of(world) - translation_of(instance);
-            instance = world;
-            item.group->stale.push_back(item.index);
+void RenderLists::drop_items_of(engine::ObjectId holder, engine::ObjectId object) {
+    const HeldObject* tree = held_of(holder);
+    if (tree == nullptr) return;
+    // From the end, so that what a removal moves into the gap has been looked at already.
+    for (std::size_t i = tree->items.size(); i-- > 0;)
+        if (tree->items[i].object == object) drop_item(holder.index, i);
+}
+
+void RenderLists::drop_all_items(HeldObject& holder) {
+    for (const Held& held : holder.items) release(held);
+    holder.items.clear();
+}
+
+void RenderLists::drop_item(std::uint32_t holder, std::size_t item) {
+    HeldObject& tree = m_held[holder];
+    release(tree.items[item]);
+    // The tree's last item takes the place; where it is held learns its new place.
+    if (const std::size_t last = tree.items.size() - 1; item != last) {
+        Held& moved = tree.items[item] = tree.items[last];
+        const auto at = static_cast<std::uint32_t>(item);
+        if (moved.kind == Kind::mesh) moved.group->owners[moved.index].item = at;
+        if (moved.kind == Kind::burst) m_bursts[moved.index].owner.item = at;
+    }
+    tree.items.pop_back();
+}
+
+void RenderLists::release(const Held& held) {
+    auto is_held = [&](const void* item) { return item == held.component; };
+    switch (held.kind) {
+        case Kind::mesh: remove_instance(held); break;
+        case Kind::text: std::erase_if(m_texts, is_held); break;
+        case Kind::burst: remove_burst(held); break;
+        case Kind::camera: std::erase_if(m_cameras, is_held); break;
+    }
+}
+
+void RenderLists::move(engine::SceneObject& root, engine::Scene& scene) {
+    const HeldObject* tree = held_of(root.id());
+    if (tree == nullptr) return;
+    const glm::mat4 world = root.local_matrix();
+    for (const Held& item : tree->items) {
+        if (item.depth == 0) {
+            place(item, world, root.position());
+        } else if (item.depth == 1 && item.kind == Kind::mesh) {
+            // A child's world matrix as its parent's world times its own local one.
+            place(item, world * item.offset, {});
+        } else if (item.kind != Kind::mesh && item.kind != Kind::burst) {
+            continue;  // read where it is when drawn
+        } else if (const engine::SceneObject* part = scene.find(item.object); part != nullptr) {
+            place(item, part->world_matrix(), part->position());
         }
     }
-    for (engine::SceneObject* child : object.children()) move(*child, &world);
+}
+
+void RenderLists::move_part(engine::SceneObject& part, engine::Scene& scene) {
+    const engine::SceneObject* root = &part;
+    while (root->parent() != nullptr) root = root->parent();
+    HeldObject* tree = held_of(root->id());
+    if (tree == nullptr) return;
+    auto within = [&](const engine::SceneObject* o) {
+        for (; o != nullptr; o = o->parent())
+            if (o == &part) return true;
+        return false;
+    };
+    for (Held& item : tree->items) {
+        const engine::SceneObject* object = scene.find(item.object);
+        if (object == nullptr || !within(object)) continue;
+        if (item.depth == 1) item.offset = object->local_matrix();
+        place(item, object->world_matrix(), object->position());
+    }
+}
+
+void RenderLists::place(const Held& held, const glm::mat4& world, engine::vec3 position) {
+    if (held.kind == Kind::burst) {
+        Burst& burst = m_bursts[held.index];
+        burst.origin = position;
+        m_sparks.set_origin(burst.sparks, burst.origin);
+    }
+    if (held.kind != Kind::mesh) return;
+    glm::mat4& instance = held.group->instances[held.index];
+    held.group->position_sum += translation_of(world) - translation_of(instance);
+    instance = world;
+    held.group->stale.push_back(held.index);
 }
 
 void RenderLists::add_instance(const engine::MeshRenderer& renderer, const glm::mat4& world, Owner owner,
@@ -152,28 +246,51 @@ void RenderLists::add_instance(const engine::MeshRenderer& renderer, const glm::
         group->buffer = make_buffer();
     }
     held.group = group;
-    held.index = static_cast<std::uint32_t>(group->instances.size());
-    group->instances.push_back(world);
-    group->owners.push_back(owner);
+    if (group->holes.empty()) {
+        held.index = static_cast<std::uint32_t>(group->instances.size());
+        group->instances.push_back(world);
+        group->owners.push_back(owner);
+    } else {
+        held.index = group->holes.back();
+        group->holes.pop_back();
+        group->instances[held.index] = world;
+        group->owners[held.index] = owner;
+    }
     group->position_sum += translation_of(world);
     group->stale.push_back(held.index);
 }
 
 void RenderLists::remove_instance(const Held& held) {
     Group& group = *held.group;
-    const std::uint32_t index = held.index;
-    group.position_sum -= translation_of(group.instances[index]);
-    const auto last = static_cast<std::uint32_t>(group.instances.size() - 1);
-    if (index != last) {
-        // The group's last instance takes the place; its holder learns where it went.
+    group.position_sum -= translation_of(group.instances[held.index]);
+    group.holes.push_back(held.index);
+}
+
+void RenderLists::fill_holes(Group& group) {
+    std::sort(group.holes.begin(), group.holes.end());
+    auto pop = [&] {
+        group.instances.pop_back();
+        group.owners.pop_back();
+    };
+    std::size_t first = 0;
+    std::size_t end = group.holes.size();
+    while (first < end) {
+        const auto last = static_cast<std::uint32_t>(group.instances.size() - 1);
+        if (group.holes[end - 1] == last) {
+            pop();
+            --end;
+            continue;
+        }
+        // The group's last instance, not a hole, takes the first hole; its holder learns where it went.
+        const std::uint32_t index = group.holes[first++];
         group.instances[index] = group.instances[last];
         group.owners[index] = group.owners[last];
         const Owner& moved = group.owners[index];
         m_held[moved.object].items[moved.item].index = index;
         group.stale.push_back(index);
+        pop();
     }
-    group.instances.pop_back();
-    group.owners.pop_back();
+    group.holes.clear();
     if (group.instances.empty()) {
         group.position_sum = glm::dvec3(0.0);
         m_groups_emptied = true;

@@ -36,8 +36,8 @@ namespace backend::sdl {
 /// whole life.
 class RenderLists {
 public:
-    /// Where the lists hold an instance's renderer: the object's slot index and the item's place
-    /// among what the lists hold of that object.
+    /// Where the lists hold an instance's renderer: the slot index of the root of its object's
+    /// tree, and the item's place among what the lists hold of that tree.
     struct Owner {
         std::uint32_t object;
         std::uint32_t item;
@@ -51,6 +51,9 @@ public:
         GlBuffer buffer;
         std::size_t buffer_instances = 0;  // room in the buffer
         std::vector<std::uint32_t> stale;  // instances whose buffer copy is out of date
+        /// Places of instances gone in this update, for those that come to take; what is left
+        /// is filled from the end when the update is over.
+        std::vector<std::uint32_t> holes;
         bool all_stale = true;
         /// Set by the renderer for a group it sorts and writes whole every frame (upload_whole),
         /// which upload() then leaves alone.
@@ -88,15 +91,22 @@ private:
     enum class Kind : std::uint8_t { mesh, text, burst, camera };
     struct Held {
         const void* component;  // only compared: it may be freed already
-        Kind kind;
         Group* group = nullptr;    // of a mesh renderer's instance,
         std::uint32_t index = 0;  // and its place in the group, or a burst's in the bursts
+        Kind kind;
+        /// Of its object in its tree: 0 the root, 1 a child of the root, 2 anything deeper.
+        std::uint8_t depth = 0;
+        engine::ObjectId object;  // whose component it is
+        glm::mat4 offset{1.0f};   // a child's local matrix: where it sits on the root
     };
-    /// What the lists hold of the object in one slot of the scene, by the slot's index: no
-    /// hashing, and the memory stays for the slot's next object.
+    /// What the lists know of the object in one slot of the scene, by the slot's index: no
+    /// hashing, and the memory stays for the slot's next object. What a tree draws is held
+    /// together by its root, so that a moving root (a shot and its glowing parts) places every
+    /// part from its own matrix without visiting the part objects.
     struct HeldObject {
         std::uint32_t generation = 0;
-        std::vector<Held> items;
+        engine::ObjectId holder;  // the root whose items hold this object's
+        std::vector<Held> items;  // of the whole tree, when this object is a root
     };
     struct GroupKey {
         const engine::Mesh* mesh;
@@ -110,22 +120,34 @@ private:
     };
 
     void clear();
-    void take_in(engine::SceneObject& object, bool parent_active);
+    /// (Re)reads an object and its subtree.
+    void take_in(engine::SceneObject& object);
+    void add_subtree(engine::SceneObject& object, engine::ObjectId root, int depth, bool parent_active);
+    /// Drops what the lists hold of an object and its subtree.
+    void drop_subtree(engine::SceneObject& object);
+    /// Drops what the lists hold of an object that is gone.
     void forget(engine::ObjectId id);
-    /// Takes in the moves of an object and its subtree, given its parent's world matrix (none
-    /// for a root), so that a subtree's matrices are made once each.
-    void move(engine::SceneObject& object, const glm::mat4* parent_world);
+    /// The object's record, taken over from an object of the slot before it that was not forgotten.
+    HeldObject& claim(engine::ObjectId id);
+    void drop_items_of(engine::ObjectId holder, engine::ObjectId object);
+    void drop_all_items(HeldObject& holder);
+    void drop_item(std::uint32_t holder, std::size_t item);
+    void release(const Held& held);
+    void move(engine::SceneObject& object, engine::Scene& scene);
+    void move_part(engine::SceneObject& part, engine::Scene& scene);
+    void place(const Held& held, const glm::mat4& world, engine::vec3 position);
     HeldObject* held_of(engine::ObjectId id);
     void add_instance(const engine::MeshRenderer& renderer, const glm::mat4& world, Owner owner, Held& held);
     void remove_instance(const Held& held);
     void remove_burst(const Held& held);
+    void fill_holes(Group& group);
     void drop_empty_groups();
 
     std::uint64_t m_scene_serial = 0;
-    std::vector<engine::ObjectChange> m_changes;
     std::vector<std::unique_ptr<Group>> m_groups;
     std::unordered_map<GroupKey, Group*, GroupKeyHash> m_group_of;
     std::vector<HeldObject> m_held;  // by slot index
+    std::vector<engine::SceneObject*> m_rebuilt;  // of one update, reused
     std::vector<const engine::TextMesh*> m_texts;
     std::vector<Burst> m_bursts;
     SparkBuffers m_sparks;

@@ -394,25 +394,15 @@ void Scene::quit() {
 
 bool Scene::take_changes(std::vector<ObjectChange>& out) {
     out.clear();
-    if (m_changes.m_everything) {
-        m_changes.m_everything = false;
-        m_changes.m_recorded.clear();
-        for (Slot& slot : m_slots)
-            if (slot.object) slot.object->m_unseen_changes = 0;
-        return false;
-    }
     out.reserve(m_changes.m_recorded.size());
-    for (ObjectId id : m_changes.m_recorded) {
-        SceneObject* object = find(id);
-        if (object == nullptr) {
-            out.push_back(ObjectChange{id, ObjectChange::rebuilt});
-        } else if (object->m_unseen_changes != 0) {
-            out.push_back(ObjectChange{id, object->m_unseen_changes});
-            object->m_unseen_changes = 0;
-        }
-    }
+    return take_changes_each([&](const ObjectChange& change, const SceneObject*) { out.push_back(change); });
+}
+
+void Scene::forget_changes() {
+    m_changes.m_everything = false;
     m_changes.m_recorded.clear();
-    return true;
+    for (Slot& slot : m_slots)
+        if (slot.object) slot.object->m_unseen_changes = 0;
 }
 
 // --- end of frame ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
@@ -45,6 +46,25 @@ public:
     /// their marks. False when the feed cannot tell (its first take, or after it overflowed):
     /// then everything is to be taken as changed, and `out` is empty.
     bool take_changes(std::vector<ObjectChange>& out);
+    /// The same, handing each change to visit(change, object) as it is taken, the object null
+    /// when it is gone: a watcher of many changes then reads each object while it is at hand.
+    /// The visit must not change the scene.
+    template <class Visit>
+    bool take_changes_each(Visit&& visit) {
+        if (m_changes.m_everything) {
+            forget_changes();
+            return false;
+        }
+        for (ObjectId id : m_changes.m_recorded) {
+            SceneObject* object = find(id);
+            if (object == nullptr)
+                visit(ObjectChange{id, ObjectChange::rebuilt}, nullptr);
+            else if (object->m_unseen_changes != 0)
+                visit(ObjectChange{id, std::exchange(object->m_unseen_changes, std::uint8_t{0})}, object);
+        }
+        m_changes.m_recorded.clear();
+        return true;
+    }
 
     // --- objects ---------------------------------------------------------------------------
     /// A new empty object (under `parent` if given, keeping the local transform).
@@ -129,6 +149,8 @@ private:
     void retagged(SceneObject& object, const std::string& old_tag);
     void component_removed(SceneObject& object) { m_pending_removals.push_back(object.id()); }
 
+    /// Clears every mark of a feed that cannot tell what changed.
+    void forget_changes();
     void run_start_steps();
     /// Runs a component's start step now and takes it off the list of those to come.
     void start(Component& component);

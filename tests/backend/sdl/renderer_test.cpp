@@ -141,6 +141,26 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
              for (std::size_t i = 0; i < dots.size(); i += 3) scene.destroy(*dots[i]);
              step();
          }},
+        // New dots take the places of those gone in the same frame; what is left moves up.
+        {"trace dots go again as new ones come", [&] {
+             std::vector<engine::SceneObject*> dots = scene.find_all_by_tag("Trace");
+             for (std::size_t i = 0; i < dots.size(); i += 2) {
+                 const auto& look = dots[i]->get<engine::MeshRenderer>();
+                 if (i % 4 == 0) {
+                     engine::SceneObject& dot = scene.create("New Dot");
+                     dot.set_tag("Trace");
+                     dot.set_position(dots[i]->position() + engine::vec3(1.5f, 0.0f, 1.0f));
+                     dot.set_local_scale(dots[i]->local_scale());
+                     dot.add<engine::MeshRenderer>(look.mesh, look.material);
+                 }
+                 scene.destroy(*dots[i]);
+             }
+             step();
+         }},
+        {"the dots left move", [&] {
+             for (engine::SceneObject* dot : scene.find_all_by_tag("Trace"))
+                 dot->set_position(dot->position() + engine::vec3(0.0f, 0.0f, -2.0f));
+         }},
         {"a renderer is made and another disabled", [&] {
              const auto& big = object("Planet Big").get<engine::MeshRenderer>();
              engine::SceneObject& copy = scene.create("Copy");
@@ -158,6 +178,53 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
         {"an explosion goes", [&] {
              scene.destroy(object("Rim Explosion"));
              step();
+         }},
+        // A shot's glowing parts are children of the flying root: the lists place them from
+        // the root's matrix, so every way a part can stop following it must show.
+        {"a root with two parts and a grandchild comes", [&] {
+             const auto& big = object("Planet Big").get<engine::MeshRenderer>();
+             engine::SceneObject& shot = scene.create("Shot");
+             shot.set_position(engine::vec3(-20.0f, 0.0f, 16.0f));
+             for (const char* name : {"Core", "Halo"}) {
+                 engine::SceneObject& part = scene.create(name, &shot);
+                 part.set_local_position(engine::vec3(name[0] == 'C' ? 3.0f : -3.0f, 0.0f, 0.0f));
+                 part.set_local_scale(engine::vec3(2.5f));
+                 part.add<engine::MeshRenderer>(big.mesh, big.material);
+             }
+             engine::SceneObject& tip = scene.create("Tip", &object("Core"));
+             tip.set_local_position(engine::vec3(0.0f, 0.0f, 1.5f));
+             tip.set_local_scale(engine::vec3(0.5f));
+             tip.add<engine::MeshRenderer>(big.mesh, big.material);
+         }},
+        {"the root flies and turns", [&] {
+             object("Shot").set_position(engine::vec3(-6.0f, 0.0f, 18.0f));
+             object("Shot").set_euler(engine::vec3(0.0f, 50.0f, 0.0f));
+         }},
+        {"a part moves on its flying root", [&] {
+             object("Core").set_local_position(engine::vec3(4.0f, 0.0f, 3.0f));
+             object("Shot").set_position(engine::vec3(2.0f, 0.0f, 18.0f));
+         }},
+        {"the root flies after a part moved on it", [&] { object("Shot").set_position(engine::vec3(8.0f, 0.0f, 16.0f)); }},
+        {"a part is switched off while its root flies", [&] {
+             object("Halo").set_active(false);
+             object("Shot").set_position(engine::vec3(12.0f, 0.0f, 14.0f));
+         }},
+        {"a part goes to another root, and both fly", [&] {
+             object("Halo").set_active(true);
+             object("Halo").set_parent(&object("Copy"));
+             object("Copy").set_position(engine::vec3(-4.0f, 0.0f, 22.0f));
+             object("Shot").set_position(engine::vec3(16.0f, 0.0f, 12.0f));
+         }},
+        {"a part becomes a root and flies on its own", [&] {
+             object("Core").set_parent(nullptr);
+             object("Core").set_position(engine::vec3(-16.0f, 0.0f, 12.0f));
+             object("Shot").set_position(engine::vec3(14.0f, 0.0f, 16.0f));
+         }},
+        {"a part joins a root that goes, and an old part flies", [&] {
+             object("Tip").set_parent(&object("Shot"));
+             scene.destroy(object("Shot"));
+             step();
+             object("Core").set_position(engine::vec3(-18.0f, 0.0f, 8.0f));
          }},
         {"a renderer is removed and its object goes", [&] {
              object("Copy").remove(object("Copy").get<engine::MeshRenderer>());
