@@ -28,8 +28,9 @@ namespace backend::sdl {
 /// What a scene draws, kept between frames and updated from the scene's change feed: a frame
 /// costs what changed in it, not what the scene holds. Mesh renderers that share a mesh and a
 /// material form a group whose instance matrices live in a GPU buffer of its own; an instance
-/// that comes or goes changes that buffer only where it lies (a removed one takes the group's
-/// last in its place), so tens of thousands of trace dots that never move cost nothing a frame.
+/// that comes or goes changes that buffer only where it lies (a new one takes the place of one
+/// gone in the same update, or the group's last moves into it), so tens of thousands of trace
+/// dots that never move cost nothing a frame.
 /// Particle bursts keep their sparks' records in GPU buffers the same way (SparkBuffers); their
 /// settings are read when their object is taken in, so a burst changed later must say so like a
 /// mesh renderer (`object().changed(ObjectChange::rebuilt)`). Needs a current GL context for its

@@ -74,6 +74,19 @@ TEST(SceneChanges, AWatcherIsToldWhatChangedOnceAndNothingBeforeItWatched) {
         EXPECT_NE(what_of(changes, id), 0);
         EXPECT_EQ(scene.find(id), nullptr);
     }
+
+    // Handed one at a time, each change comes with its object, or with none when it is gone.
+    engine::SceneObject& made = scene.create("Made");
+    scene.destroy(mover);
+    game.step();
+    std::vector<ObjectChange> handed;
+    ASSERT_TRUE(scene.take_changes_each([&](const ObjectChange& c, engine::SceneObject* object) {
+        handed.push_back(c);
+        EXPECT_EQ(object, c.id == made.id() ? &made : nullptr);
+    }));
+    EXPECT_EQ(handed.size(), 2u);
+    ASSERT_TRUE(scene.take_changes(changes));
+    EXPECT_TRUE(changes.empty()) << "taken once";
 }
 
 TEST(SceneChanges, AnUnwatchedSceneKeepsNoList) {
