@@ -171,7 +171,6 @@ private:
     ShaderProgram m_mesh_program;
     ShaderProgram m_particle_program;
     ShaderProgram m_quad_program;
-    GlVertexArray m_particle_vertex_array;
     GlBuffer m_particle_corners;
     /// White, for what has no texture of its own (or a plain white one), in the sampling of
     /// the textures drawn beside it: Mesa builds a shader variant for each sampling a shader

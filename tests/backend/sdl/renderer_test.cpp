@@ -65,6 +65,16 @@ protected:
         return rgba;
     }
 
+    // No sky, nothing but a camera looking down on the field from above.
+    static const engine::Camera& dark_field(engine::Engine& engine) {
+        engine.services().screen = window->pixels();
+        engine.scene().render_settings().sky.reset();
+        engine::SceneObject& eye = engine.scene().create("Main Camera");
+        eye.set_position(engine::vec3(0.0f, 60.0f, 0.0f));
+        eye.set_euler(engine::vec3(90.0f, 0.0f, 0.0f));
+        return eye.add<engine::Camera>();
+    }
+
     static inline std::unique_ptr<GlWindow> window;
     engine::Log log;
     std::unique_ptr<Renderer> renderer;
@@ -186,6 +196,34 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
     }
 }
 
+// The planets and ships share one sphere in four materials: each group must be drawn where its
+// own instances are, with the mesh's latest geometry, as if each had a copy of the mesh.
+TEST_F(RendererTest, GroupsSharingAMeshDrawAsWithCopiesOfTheirOwn) {
+    window_test::HeadlessDemo demo;
+    const char* const sharing[] = {"Planet Big", "Planet Small", "Ship Left", "Ship Right"};
+    auto renderer_of = [&](const char* name) -> engine::MeshRenderer& {
+        return demo.scene().find_by_name(name)->get<engine::MeshRenderer>();
+    };
+    draw(demo);
+    // A flattened sphere: its new copy on the GPU must replace the old one in every group.
+    engine::Mesh& sphere = *renderer_of(sharing[0]).mesh;
+    for (engine::vec3& p : sphere.positions) p.z *= 0.6f;
+    sphere.geometry_changed();
+    renderer->draw(demo.scene(), window->pixels(), 0.0);
+    const std::vector<std::uint8_t> shared = read_frame();
+    window->swap();
+
+    for (const char* name : sharing) renderer_of(name).own_mesh();
+    auto fresh = Renderer::create(window->dialect(), log);
+    ASSERT_TRUE(fresh) << fresh.error();
+    (*fresh)->draw(demo.scene(), window->pixels(), 0.0);
+    const std::vector<std::uint8_t> copies = read_frame();
+    window->swap();
+    int worst = 0;
+    for (std::size_t i = 0; i < shared.size(); ++i) worst = std::max(worst, std::abs(shared[i] - copies[i]));
+    EXPECT_LE(worst, 3) << "glowing dots may add up in another order, nothing else may differ";
+}
+
 // Sparks are moved and faded by their shader, from their age alone: at each age a spark must be
 // where its flight has taken it, as large and as bright as it is by then, and gone after its
 // lifetime; the flash at the heart of a burst fades out in the first quarter.
@@ -218,13 +256,8 @@ TEST_F(RendererTest, SparksFlyAndFadeAsTheirFlightSays) {
     const Case cases[] = {{false, {0, 12, 30, 45, 59, 60, 90}}, {true, {0, 5, 10, 15}}};
     for (const Case& c : cases) {
         engine::Engine engine;
-        engine.services().screen = window->pixels();
+        const engine::Camera& camera = dark_field(engine);
         engine::Scene& scene = engine.scene();
-        scene.render_settings().sky.reset();
-        engine::SceneObject& eye = scene.create("Main Camera");
-        eye.set_position(engine::vec3(0.0f, 60.0f, 0.0f));
-        eye.set_euler(engine::vec3(90.0f, 0.0f, 0.0f));
-        const auto& camera = eye.add<engine::Camera>();
         engine::SceneObject& blast = scene.create("Blast");
         blast.set_position(engine::vec3(3.0f, 0.0f, -2.0f));
         auto& burst = blast.add<engine::ParticleBurst>();
@@ -288,6 +321,46 @@ TEST_F(RendererTest, SparksFlyAndFadeAsTheirFlightSays) {
             }
         }
     }
+}
+
+// Bursts of one lifetime share a buffer, and the draw starts at the first one still shown:
+// once the older has gone, the younger must be drawn whole, as it is when the older had another
+// lifetime (and so a buffer of its own).
+TEST_F(RendererTest, ABurstOutlivingAnOlderOneInItsBufferIsDrawnWhole) {
+    auto light_at_the_end = [&](float older_lifetime) {
+        engine::Engine engine;
+        dark_field(engine);
+        engine::Scene& scene = engine.scene();
+        auto blast = [&](const char* name, float lifetime) {
+            engine::SceneObject& object = scene.create(name);
+            auto& burst = object.add<engine::ParticleBurst>();
+            burst.count = 1;
+            burst.lifetime = lifetime;
+            burst.speed = 0.0f;
+            burst.size = 4.0f;
+            burst.start_color = {0.3f, 0.2f, 0.1f, 0.5f};
+            burst.end_color = burst.start_color;
+        };
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames; ++i) engine.step();
+            renderer->draw(scene, window->pixels(), 0.0);
+            window->swap();
+        };
+        blast("Older", older_lifetime);
+        run(30);
+        blast("Younger", 1.0f);
+        run(10);  // both shown
+        run(30);  // the older gone
+        renderer->draw(scene, window->pixels(), 0.0);
+        const std::vector<std::uint8_t> rgba = read_frame();
+        window->swap();
+        double light = 0.0;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) light += rgba[i];
+        return light;
+    };
+    const double alone = light_at_the_end(0.9f);
+    EXPECT_GT(alone, 0.0);
+    EXPECT_EQ(light_at_the_end(1.0f), alone);
 }
 
 TEST_F(RendererTest, PaintsLazyTexturesOnceWhenAFrameFirstShowsThem) {
