@@ -72,9 +72,11 @@ engine::Color ink_on(engine::Color background) {
                                          : engine::Color{0.96f, 0.97f, 1.0f, 1.0f};
 }
 
+// At the nearest depth: depth tested as 3D texts are (use_flat_quads), the interface passes over
+// everything.
 engine::vec4 to_clip(float x, float y, const engine::Screen& screen) {
     return engine::vec4(x / static_cast<float>(screen.width) * 2.0f - 1.0f,
-                        1.0f - y / static_cast<float>(screen.height) * 2.0f, 0.0f, 1.0f);
+                        1.0f - y / static_cast<float>(screen.height) * 2.0f, -1.0f, 1.0f);
 }
 
 std::array<engine::vec4, 4> corners_of(const engine::ScreenRect& r, const engine::Screen& screen) {
@@ -112,7 +114,8 @@ void Renderer::add_text(const std::string& text, const engine::ScreenRect& rect,
     float y = rect.y + (rect.height - h) * 0.5f;
     // Whole pixels: a glyph image drawn between pixels comes out blurred.
     engine::ScreenRect placed{std::round(x), std::round(y), w, h};
-    m_quads->add(texture->id(), corners_of(placed, screen), engine::vec4(0.0f, 0.0f, 1.0f, 1.0f), color);
+    m_quads->add(texture->id(), corners_of(placed, screen),
+                 engine::vec4(0.0f, 0.0f, texture->extent_s(), texture->extent_t()), color);
     ++m_stats.widgets;
 }
 
@@ -132,7 +135,8 @@ float Renderer::player_line_height(const engine::Text& text, float designed, con
 }
 
 void Renderer::use_flat_quads() {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -323,6 +323,43 @@ TEST_F(RendererTest, SparksFlyAndFadeAsTheirFlightSays) {
     }
 }
 
+// The sky, the field's texts and the interface are drawn in one depth state: the sky must lie
+// under what is drawn after it, and the interface over what is drawn before it.
+TEST_F(RendererTest, TheSkyLiesUnderTheFieldAndTheInterfaceOverIt) {
+    window_test::HeadlessDemo demo;
+    engine::Scene& scene = demo.scene();
+    const engine::Screen screen = window->pixels();
+    engine::SceneObject& planet = *scene.find_by_name("Planet Small");
+    const engine::vec2 at =
+        scene.find_by_name("Main Camera")->get<engine::Camera>().world_to_screen_point(planet.position(), screen);
+    auto frame = [&] {
+        renderer->draw(scene, screen, 0.0);
+        const std::vector<std::uint8_t> rgba = read_frame();
+        window->swap();
+        return rgba;
+    };
+    // Rows are read from the bottom; the screen's from the top.
+    const std::size_t centre =
+        (static_cast<std::size_t>(screen.height - 1 - static_cast<int>(at.y)) * screen.width + static_cast<int>(at.x)) * 4;
+    auto colour_at_centre = [&](const std::vector<std::uint8_t>& rgba) {
+        return std::vector<std::uint8_t>(rgba.begin() + static_cast<std::ptrdiff_t>(centre),
+                                         rgba.begin() + static_cast<std::ptrdiff_t>(centre + 3));
+    };
+    const std::vector<std::uint8_t> with_planet = colour_at_centre(frame());
+    planet.set_active(false);
+    EXPECT_NE(with_planet, colour_at_centre(frame())) << "the planet is drawn over the sky";
+    planet.set_active(true);
+
+    engine::SceneObject& cover = scene.create("Cover", scene.find_by_name("Canvas"));
+    cover.add<engine::RectLayout>().fill_parent();
+    cover.add<engine::Image>().color = engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
+    const std::vector<std::uint8_t> covered = frame();
+    int uncovered = 0;
+    for (std::size_t i = 0; i < covered.size(); i += 4)
+        uncovered += covered[i] != 0 || covered[i + 1] != 255 || covered[i + 2] != 0 ? 1 : 0;
+    EXPECT_EQ(uncovered, 0) << "an opaque widget as large as the screen hides everything";
+}
+
 // Bursts of one lifetime share a buffer, and the draw starts at the first one still shown:
 // once the older has gone, the younger must be drawn whole, as it is when the older had another
 // lifetime (and so a buffer of its own).
@@ -424,6 +461,41 @@ TEST_F(RendererTest, ARehearsalPaintsNothingAndLeavesNoTrace) {
     int worst = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) worst = std::max(worst, std::abs(shown[i] - unrehearsed[i]));
     EXPECT_LE(worst, 3) << "glowing dots may add up in another order, nothing else may differ";
+}
+
+// Texts are uploaded with no side a power of two (one sampling for them all), their picture
+// where it was and transparent round it, and drawn from the part of the texture it fills.
+TEST_F(RendererTest, APictureWithSidesThatArePowersOfTwoIsPaddedAroundIt) {
+    struct Case {
+        int width, height, texture_width, texture_height;
+    };
+    for (const Case c : {Case{4, 2, 5, 3}, Case{4, 3, 5, 3}, Case{3, 3, 3, 3}}) {
+        const std::string what = std::to_string(c.width) + " × " + std::to_string(c.height);
+        std::vector<std::uint8_t> picture(static_cast<std::size_t>(c.width) * c.height * 4);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : 40 + i);
+        const auto texture = backend::sdl::GpuTexture::upload_unpowered(picture, c.width, c.height, {false, true});
+        EXPECT_EQ(texture.width(), c.width) << what;
+        EXPECT_EQ(texture.height(), c.height) << what;
+        EXPECT_FLOAT_EQ(texture.extent_s(), static_cast<float>(c.width) / static_cast<float>(c.texture_width)) << what;
+        EXPECT_FLOAT_EQ(texture.extent_t(), static_cast<float>(c.height) / static_cast<float>(c.texture_height)) << what;
+        glBindTexture(GL_TEXTURE_2D, texture.id());
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        ASSERT_EQ(width, c.texture_width) << what;
+        ASSERT_EQ(height, c.texture_height) << what;
+        std::vector<std::uint8_t> stored(static_cast<std::size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, stored.data());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint8_t got = stored[(static_cast<std::size_t>(y) * width + x) * 4 + k];
+                    const bool inside = x < c.width && y < c.height;
+                    EXPECT_EQ(got, inside ? picture[(static_cast<std::size_t>(y) * c.width + x) * 4 + k] : 0)
+                        << what << " at " << x << ", " << y;
+                }
+    }
 }
 
 // The smaller levels are made on the processor; a surface seen far away must look as it would
