@@ -123,9 +123,9 @@ private:
     void sort_blended_groups(const View& view);
     void upload_instances(const View& view);
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
-    /// Blending over, depth tested but not written: the state of every quad (the sky, the
-    /// widgets and 3D texts), so that they share the driver's shader variant. The sky and the
-    /// widgets lie at the nearest depth, which passes over anything.
+    /// Blending over, no depth: the state of the sky and the widgets, drawn as flat quads.
+    /// Depth tested at the nearest depth they would share the 3D texts' shader variant, but the
+    /// test over the whole sky costs the idle main menu about 8 % more processor time.
     void use_flat_quads();
     void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
     /// Puts each burst's sparks in the bin of the transparent draws they go in.

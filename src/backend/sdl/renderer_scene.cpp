@@ -152,8 +152,8 @@ void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
     // too. The image is opaque: blended over the clear colour, it covers it.
     use_flat_quads();
     const std::array<engine::vec4, 4> screen_corners = {
-        engine::vec4(-1.0f, 1.0f, -1.0f, 1.0f), engine::vec4(1.0f, 1.0f, -1.0f, 1.0f),
-        engine::vec4(1.0f, -1.0f, -1.0f, 1.0f), engine::vec4(-1.0f, -1.0f, -1.0f, 1.0f)};
+        engine::vec4(-1.0f, 1.0f, 0.0f, 1.0f), engine::vec4(1.0f, 1.0f, 0.0f, 1.0f),
+        engine::vec4(1.0f, -1.0f, 0.0f, 1.0f), engine::vec4(-1.0f, -1.0f, 0.0f, 1.0f)};
     const engine::vec4 uv(uv_rect.x, uv_rect.y, uv_rect.x + uv_rect.z, uv_rect.y + uv_rect.w);
     m_quads->add(texture, screen_corners, uv, sky->color);
     m_quads->flush(m_stats);
@@ -276,7 +276,11 @@ void Renderer::draw_text_meshes(const View& view, const engine::Screen& screen) 
         m_quads->add(texture->id(), corners, engine::vec4(0.0f, 0.0f, texture->extent_s(), texture->extent_t()),
                      item.text->color);
     }
-    use_flat_quads();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_quad_program.use();
     m_quads->flush(m_stats);
     glDepthMask(GL_TRUE);
 }

@@ -72,11 +72,9 @@ engine::Color ink_on(engine::Color background) {
                                          : engine::Color{0.96f, 0.97f, 1.0f, 1.0f};
 }
 
-// At the nearest depth: depth tested as 3D texts are (use_flat_quads), the interface passes over
-// everything.
 engine::vec4 to_clip(float x, float y, const engine::Screen& screen) {
     return engine::vec4(x / static_cast<float>(screen.width) * 2.0f - 1.0f,
-                        1.0f - y / static_cast<float>(screen.height) * 2.0f, -1.0f, 1.0f);
+                        1.0f - y / static_cast<float>(screen.height) * 2.0f, 0.0f, 1.0f);
 }
 
 std::array<engine::vec4, 4> corners_of(const engine::ScreenRect& r, const engine::Screen& screen) {
@@ -135,8 +133,7 @@ float Renderer::player_line_height(const engine::Text& text, float designed, con
 }
 
 void Renderer::use_flat_quads() {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

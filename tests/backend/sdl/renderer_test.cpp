@@ -323,8 +323,8 @@ TEST_F(RendererTest, SparksFlyAndFadeAsTheirFlightSays) {
     }
 }
 
-// The sky, the field's texts and the interface are drawn in one depth state: the sky must lie
-// under what is drawn after it, and the interface over what is drawn before it.
+// The sky and the interface are flat quads drawn in one state: the sky must lie under what is
+// drawn after it, and the interface over what is drawn before it.
 TEST_F(RendererTest, TheSkyLiesUnderTheFieldAndTheInterfaceOverIt) {
     window_test::HeadlessDemo demo;
     engine::Scene& scene = demo.scene();
