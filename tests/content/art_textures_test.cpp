@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "content/art/art_library.hpp"
 
@@ -51,6 +52,24 @@ TEST(ArtTextures, EveryTextureHasItsSizeAndAPicture) {
         bool alpha_varies = false;
         for (std::size_t i = 3; i < t->pixels.size(); i += 4) alpha_varies |= t->pixels[i] != t->pixels[3];
         EXPECT_TRUE(stats_of(*t).spread > 0.01 || alpha_varies) << "blank texture";
+    }
+}
+
+// What meshes wear is sampled alike: sides that are powers of two, as the planets' and hulls'
+// are. A sprite of another size costs the driver a shader of its own, built in the middle of a
+// battle the first time it shows (a trace, 145 ms on a software renderer).
+TEST(ArtTextures, WhatMeshesWearHasSidesThatArePowersOfTwo) {
+    const content::art::ArtLibrary& library = art();
+    std::set<const engine::Texture*> flat;  // images on the interface, and the sky
+    for (const auto& t : library.backgrounds) flat.insert(t.get());
+    for (const auto& t : {library.life_icon, library.lock_overlay, library.color_button, library.window_plate,
+                          library.filled_star, library.empty_star})
+        flat.insert(t.get());
+    auto power_of_two = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    for (const auto& t : library.textures()) {
+        if (flat.contains(t.get())) continue;
+        EXPECT_TRUE(power_of_two(t->width) && power_of_two(t->height))
+            << t->name << " is " << t->width << " × " << t->height;
     }
 }
 

@@ -51,8 +51,9 @@ engine::Result<GpuMesh> GpuMesh::upload(const engine::Mesh& mesh) {
             return engine::failure("mesh \"" + mesh.name + "\" has index " + std::to_string(index) + " but only " +
                                    std::to_string(vertex_count) + " vertices; it is not drawn");
 
+    static std::uint64_t uploads = 0;
     GpuMesh gpu;
-    gpu.m_vertex_array = make_vertex_array();
+    gpu.m_serial = ++uploads;
     gpu.m_vertices = make_buffer();
     gpu.m_colors = make_buffer();
     gpu.m_indices = make_buffer();
@@ -60,31 +61,41 @@ engine::Result<GpuMesh> GpuMesh::upload(const engine::Mesh& mesh) {
     // Whole triangles only.
     gpu.m_index_count = static_cast<GLsizei>(mesh.indices.size() / 3 * 3);
 
-    glBindVertexArray(gpu.m_vertex_array.get());
     std::vector<float> vertices = interleave(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.m_vertices.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
-    attribute_pointer(attribute::position, 3, vertex_floats, 0);
-    attribute_pointer(attribute::normal, 3, vertex_floats, 3);
-    attribute_pointer(attribute::uv, 2, vertex_floats, 6);
-
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.m_colors.get());
-    attribute_pointer(attribute::color, 4, 4, 0);
     std::vector<float> padded;
     gpu.send_colors(gpu.color_source(mesh, padded));
-
-    for (GLuint i = 0; i < 4; ++i) {
-        glEnableVertexAttribArray(attribute::instance0 + i);
-        glVertexAttribDivisor(attribute::instance0 + i, 1);
-    }
     if (gpu.m_index_count > 0) {
+        // The element buffer binding belongs to a vertex array: one for the upload alone.
+        GlVertexArray upload = make_vertex_array();
+        glBindVertexArray(upload.get());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.m_indices.get());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.m_index_count) * 4, mesh.indices.data(),
                      GL_STATIC_DRAW);
+        glBindVertexArray(0);
     }
-    glBindVertexArray(0);
     return gpu;
+}
+
+GlVertexArray GpuMesh::vertex_array(GLuint instances) const {
+    GlVertexArray array = make_vertex_array();
+    glBindVertexArray(array.get());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.get());
+    attribute_pointer(attribute::position, 3, vertex_floats, 0);
+    attribute_pointer(attribute::normal, 3, vertex_floats, 3);
+    attribute_pointer(attribute::uv, 2, vertex_floats, 6);
+    glBindBuffer(GL_ARRAY_BUFFER, m_colors.get());
+    attribute_pointer(attribute::color, 4, 4, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < 4; ++i) {
+        attribute_pointer(attribute::instance0 + i, 4, 16, static_cast<GLsizei>(i) * 4);
+        glVertexAttribDivisor(attribute::instance0 + i, 1);
+    }
+    if (m_index_count > 0) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.get());
+    glBindVertexArray(0);
+    return array;
 }
 
 const void* GpuMesh::color_source(const engine::Mesh& mesh, std::vector<float>& padded) const {

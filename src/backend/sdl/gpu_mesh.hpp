@@ -15,9 +15,10 @@ class Mesh;
 namespace backend::sdl {
 
 /// A mesh on the GPU: interleaved positions, normals and uvs, per-vertex colours in a buffer of
-/// their own (so that changing them uploads only them), and 32-bit indices. Its vertex array has
-/// the per-instance model matrix attributes enabled; the renderer points them at the frame's
-/// instance data before each draw.
+/// their own (so that changing them uploads only them), and 32-bit indices. Each buffer of
+/// instances drawn with it gets a vertex array of its own, made once: pointing one vertex array
+/// at another buffer before each draw changes its layout in the driver's eyes, and Mesa builds
+/// its vertex stage anew for that.
 class GpuMesh {
 public:
     /// Uploads a mesh. Fails, naming the mesh, when an index points past the last vertex
@@ -27,8 +28,12 @@ public:
     /// Uploads the colours again (after colors_version changed), the driver's time into `stats`.
     void update_colors(const engine::Mesh& mesh, DrawStats& stats);
 
-    void bind() const { glBindVertexArray(m_vertex_array.get()); }
-    /// Issues one instanced draw of `instances` copies.
+    /// A vertex array of this mesh with its model matrices from `instances` (a mat4 each, one
+    /// per instance).
+    GlVertexArray vertex_array(GLuint instances) const;
+    /// Tells this upload from every other, even one made where a freed one was.
+    std::uint64_t serial() const { return m_serial; }
+    /// Issues one instanced draw of `instances` copies, with a vertex array of this mesh bound.
     void draw_instanced(GLsizei instances) const;
 
 private:
@@ -37,13 +42,13 @@ private:
     const void* color_source(const engine::Mesh& mesh, std::vector<float>& padded) const;
     void send_colors(const void* colors);
 
-    GlVertexArray m_vertex_array;
     GlBuffer m_vertices;
     GlBuffer m_colors;
     GlBuffer m_indices;
     GLsizei m_vertex_count = 0;
     GLsizei m_index_count = 0;
     GLsizei m_color_capacity = 0;  // vertices the colour buffer holds
+    std::uint64_t m_serial = 0;
 };
 
 }  // namespace backend::sdl

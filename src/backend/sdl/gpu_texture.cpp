@@ -51,4 +51,23 @@ GpuTexture GpuTexture::upload_rgba(std::span<const std::uint8_t> pixels, int wid
     return out;
 }
 
+GpuTexture GpuTexture::upload_unpowered(std::span<const std::uint8_t> pixels, int width, int height,
+                                        TextureSampling sampling) {
+    auto power_of_two = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    const int padded_width = power_of_two(width) ? width + 1 : width;
+    const int padded_height = power_of_two(height) ? height + 1 : height;
+    if (padded_width == width && padded_height == height) return upload_rgba(pixels, width, height, sampling);
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(padded_width) * padded_height * 4, 0);
+    const auto row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                    padded.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * padded_width * 4));
+    GpuTexture out = upload_rgba(padded, padded_width, padded_height, sampling);
+    out.m_width = width;
+    out.m_height = height;
+    out.m_extent_s = static_cast<float>(width) / static_cast<float>(padded_width);
+    out.m_extent_t = static_cast<float>(height) / static_cast<float>(padded_height);
+    return out;
+}
+
 }  // namespace backend::sdl

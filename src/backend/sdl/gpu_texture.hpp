@@ -28,10 +28,19 @@ public:
     /// Uploads straight-alpha RGBA rows from the top, `width` × `height` × 4 bytes.
     static GpuTexture upload_rgba(std::span<const std::uint8_t> pixels, int width, int height,
                                   TextureSampling sampling);
+    /// The same, in a texture one pixel wider or taller (transparent) where a side is a power of
+    /// two: sides that never are make every such picture sampled alike (Mesa builds a shader
+    /// variant for each way it samples). `width()` and `height()` stay the picture's, and
+    /// `extent()` says how much of the texture it fills.
+    static GpuTexture upload_unpowered(std::span<const std::uint8_t> pixels, int width, int height,
+                                       TextureSampling sampling);
 
     GLuint id() const { return m_texture.get(); }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    /// The largest texture coordinates of the picture: (1, 1) but in a padded texture.
+    float extent_s() const { return m_extent_s; }
+    float extent_t() const { return m_extent_t; }
     /// Every texel opaque white: it samples as white whatever its sampling.
     bool plain_white() const { return m_plain_white; }
 
@@ -40,6 +49,8 @@ private:
     GlTexture m_texture;
     int m_width = 0;
     int m_height = 0;
+    float m_extent_s = 1.0f;
+    float m_extent_t = 1.0f;
     bool m_plain_white = false;
 };
 

@@ -51,6 +51,10 @@ public:
         glm::dvec3 position_sum{0.0};                      // of the instances, for their mean depth
         GlBuffer buffer;
         std::size_t buffer_instances = 0;  // room in the buffer
+        /// The mesh's buffers and this group's instances, made by the renderer for the mesh's
+        /// GPU copy numbered `vertex_array_mesh` (GpuMesh::serial).
+        GlVertexArray vertex_array;
+        std::uint64_t vertex_array_mesh = 0;
         std::vector<std::uint32_t> stale;  // instances whose buffer copy is out of date
         /// Places of instances gone in this update, for those that come to take; what is left
         /// is filled from the end when the update is over.

@@ -48,19 +48,9 @@ engine::Status Renderer::build_programs() {
     glUseProgram(0);
 
     m_particle_corners = make_buffer();
-    m_particle_vertex_array = make_vertex_array();
-    glBindVertexArray(m_particle_vertex_array.get());
     const float corners[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
     glBindBuffer(GL_ARRAY_BUFFER, m_particle_corners.get());
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(attribute::position);
-    glVertexAttribPointer(attribute::position, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    for (GLuint location :
-         {attribute::instance0, attribute::instance1, attribute::instance2, attribute::instance3, attribute::instance4}) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribDivisor(location, 1);
-    }
-    glBindVertexArray(0);
 
     const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
     m_whites.surface = GpuTexture::upload_rgba(white, 4, 4, TextureSampling{true, true});
@@ -126,9 +116,7 @@ GLuint Renderer::stand_in(const engine::Texture& texture) {
 
 void Renderer::rehearse(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
     m_rehearsing = true;
-    // Twice: Mesa builds some variants only the second time a frame is drawn (the main menu's
-    // shuttles cost 40-80 ms more in the second frame, then nothing).
-    for (int pass = 0; pass < 2; ++pass) draw(scene, screen, real_seconds);
+    draw(scene, screen, real_seconds);
     m_rehearsing = false;
 }
 

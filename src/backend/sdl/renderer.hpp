@@ -124,6 +124,8 @@ private:
     void upload_instances(const View& view);
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
     /// Blending over, no depth: the state of the sky and the widgets, drawn as flat quads.
+    /// Depth tested at the nearest depth they would share the 3D texts' shader variant, but the
+    /// test over the whole sky costs the idle main menu about 8 % more processor time.
     void use_flat_quads();
     void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
     /// Puts each burst's sparks in the bin of the transparent draws they go in.
@@ -171,7 +173,6 @@ private:
     ShaderProgram m_mesh_program;
     ShaderProgram m_particle_program;
     ShaderProgram m_quad_program;
-    GlVertexArray m_particle_vertex_array;
     GlBuffer m_particle_corners;
     /// White, for what has no texture of its own (or a plain white one), in the sampling of
     /// the textures drawn beside it: Mesa builds a shader variant for each sampling a shader

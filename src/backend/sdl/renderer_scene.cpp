@@ -182,10 +182,14 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
 
     for (const MeshGroup& drawn : m_groups) {
         if (drawn.transparent != transparent) continue;
-        const RenderLists::Group& group = *drawn.lists;
+        RenderLists::Group& group = *drawn.lists;
         if (transparent && group.sorted_each_frame) draw_spark_bin(view);
         const GpuMesh* mesh = gpu_mesh(group.mesh);
         if (mesh == nullptr) continue;
+        if (group.vertex_array_mesh != mesh->serial()) {
+            group.vertex_array = mesh->vertex_array(group.buffer.get());
+            group.vertex_array_mesh = mesh->serial();
+        }
         const engine::Material& material = *group.material;
         // Sparks drawn between two groups use a program of their own.
         program.use();
@@ -201,11 +205,7 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
         in_driver(m_stats, [&] {
             if (transparent) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glBindTexture(GL_TEXTURE_2D, texture);
-            mesh->bind();
-            glBindBuffer(GL_ARRAY_BUFFER, group.buffer.get());
-            for (GLuint i = 0; i < 4; ++i)
-                glVertexAttribPointer(attribute::instance0 + i, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                                      reinterpret_cast<const void*>(i * 4 * sizeof(float)));
+            glBindVertexArray(group.vertex_array.get());
             mesh->draw_instanced(static_cast<GLsizei>(group.instances.size()));
         });
         ++m_stats.draw_calls;
@@ -218,7 +218,7 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
 
 void Renderer::draw_spark_bin(const View& view) {
     const int bin = m_next_spark_bin++;
-    const SparkBuffers& sparks = m_lists.sparks();
+    SparkBuffers& sparks = m_lists.sparks();
     bool ready = false;
     for (int lane = 0; lane < sparks.lanes(); ++lane) {
         const std::uint32_t first = m_spark_firsts[static_cast<std::size_t>(lane)];
@@ -239,10 +239,9 @@ void Renderer::draw_spark_bin(const View& view) {
             glUniform3f(m_particle_program.uniform("u_camera_up"), view.up.x, view.up.y, view.up.z);
             glUniform1ui(m_particle_program.uniform("u_frame"), static_cast<GLuint>(m_spark_frame));
             glUniform1f(m_particle_program.uniform("u_frame_time"), engine::frame_time);
-            glBindVertexArray(m_particle_vertex_array.get());
             ready = true;
         }
-        sparks.bind(lane, first);
+        sparks.bind(lane, first, m_particle_corners.get());
         in_driver(m_stats, [&] { glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first)); });
         ++m_stats.draw_calls;
         m_stats.particles += static_cast<int>(end - first);
@@ -274,7 +273,8 @@ void Renderer::draw_text_meshes(const View& view, const engine::Screen& screen) 
             view.view_projection * engine::vec4(c + half_x + half_y, 1.0f),
             view.view_projection * engine::vec4(c + half_x - half_y, 1.0f),
             view.view_projection * engine::vec4(c - half_x - half_y, 1.0f)};
-        m_quads->add(texture->id(), corners, engine::vec4(0.0f, 0.0f, 1.0f, 1.0f), item.text->color);
+        m_quads->add(texture->id(), corners, engine::vec4(0.0f, 0.0f, texture->extent_s(), texture->extent_t()),
+                     item.text->color);
     }
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -112,7 +112,8 @@ void Renderer::add_text(const std::string& text, const engine::ScreenRect& rect,
     float y = rect.y + (rect.height - h) * 0.5f;
     // Whole pixels: a glyph image drawn between pixels comes out blurred.
     engine::ScreenRect placed{std::round(x), std::round(y), w, h};
-    m_quads->add(texture->id(), corners_of(placed, screen), engine::vec4(0.0f, 0.0f, 1.0f, 1.0f), color);
+    m_quads->add(texture->id(), corners_of(placed, screen),
+                 engine::vec4(0.0f, 0.0f, texture->extent_s(), texture->extent_t()), color);
     ++m_stats.widgets;
 }
 

@@ -151,8 +151,18 @@ std::uint32_t SparkBuffers::size(int lane) const {
     return static_cast<std::uint32_t>(m_lanes[static_cast<std::size_t>(lane)].records.size());
 }
 
-void SparkBuffers::bind(int lane, std::uint32_t first) const {
-    const Lane& in = m_lanes[static_cast<std::size_t>(lane)];
+void SparkBuffers::bind(int lane, std::uint32_t first, GLuint corners) {
+    Lane& in = m_lanes[static_cast<std::size_t>(lane)];
+    if (in.vertex_array && in.vertex_array_first == first) {
+        glBindVertexArray(in.vertex_array.get());
+        return;
+    }
+    in.vertex_array = make_vertex_array();
+    in.vertex_array_first = first;
+    glBindVertexArray(in.vertex_array.get());
+    glBindBuffer(GL_ARRAY_BUFFER, corners);
+    glEnableVertexAttribArray(attribute::position);
+    glVertexAttribPointer(attribute::position, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, in.buffer.get());
     constexpr GLsizei stride = sizeof(SparkRecord);
     const std::size_t offset = first * sizeof(SparkRecord);
@@ -162,6 +172,11 @@ void SparkBuffers::bind(int lane, std::uint32_t first) const {
     glVertexAttribPointer(attribute::instance2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SparkRecord, start_color)));
     glVertexAttribPointer(attribute::instance3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SparkRecord, end_color)));
     glVertexAttribIPointer(attribute::instance4, 4, GL_UNSIGNED_INT, stride, at(offsetof(SparkRecord, birth_frame)));
+    for (GLuint location :
+         {attribute::instance0, attribute::instance1, attribute::instance2, attribute::instance3, attribute::instance4}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
 }
 
 }  // namespace backend::sdl

@@ -49,9 +49,11 @@ public:
     void upload(DrawStats& stats);
     /// Records in the lane's buffer, used or not.
     std::uint32_t size(int lane) const;
-    /// Points the spark instance attributes (of the bound vertex array) at the lane's records
-    /// from `first` on.
-    void bind(int lane, std::uint32_t first) const;
+    /// Binds a vertex array of the lane's records from `first` on, each drawn as a sprite of
+    /// the corners in `corners` (four vec2). The array is made again when `first` moves, never
+    /// pointed elsewhere: Mesa takes a vertex array pointed anew to be of another layout, and
+    /// builds its vertex stage again for it.
+    void bind(int lane, std::uint32_t first, GLuint corners);
 
 private:
     struct Range {
@@ -65,6 +67,8 @@ private:
         std::uint32_t in_use = 0;
         GlBuffer buffer;
         std::size_t capacity = 0;  // records the GPU buffer holds
+        GlVertexArray vertex_array;
+        std::uint32_t vertex_array_first = 0;  // the record it starts at
         std::vector<Range> stale;
     };
     /// The lane of `bin` for bursts of that lifetime: made if the bin has room for one more.

@@ -15,8 +15,8 @@ const GpuTexture* TextCache::get(std::string_view text, int line_height, bool bo
         if (auto image = m_rasterizer.render(text, line_height, bold, align))
             // Sampled as the widgets' images are (one shader variant for the driver to build),
             // though drawn at its own size; a text in the scene may be seen smaller.
-            entry.texture = GpuTexture::upload_rgba(image->pixels, image->width, image->height,
-                                                    TextureSampling{false, true});
+            entry.texture = GpuTexture::upload_unpowered(image->pixels, image->width, image->height,
+                                                         TextureSampling{false, true});
         it = m_entries.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.last_used = frame;

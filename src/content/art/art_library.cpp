@@ -39,8 +39,8 @@ struct Shared {
     engine::TexturePtr white = white_texture();
     engine::TexturePtr plating = hull_plating(128);
     engine::TexturePtr glow = glow_sprite(64);
-    engine::TexturePtr dot = dot_sprite(48);
-    engine::TexturePtr ring = ring_sprite(48);
+    engine::TexturePtr dot = dot_sprite(64);
+    engine::TexturePtr ring = ring_sprite(64);
     engine::TexturePtr diamond = diamond_sprite(32);
     engine::TexturePtr flame = flame_sprite(64, 32);
     engine::TexturePtr aura = aura_band(256, 32);

@@ -65,6 +65,16 @@ protected:
         return rgba;
     }
 
+    // No sky, nothing but a camera looking down on the field from above.
+    static const engine::Camera& dark_field(engine::Engine& engine) {
+        engine.services().screen = window->pixels();
+        engine.scene().render_settings().sky.reset();
+        engine::SceneObject& eye = engine.scene().create("Main Camera");
+        eye.set_position(engine::vec3(0.0f, 60.0f, 0.0f));
+        eye.set_euler(engine::vec3(90.0f, 0.0f, 0.0f));
+        return eye.add<engine::Camera>();
+    }
+
     static inline std::unique_ptr<GlWindow> window;
     engine::Log log;
     std::unique_ptr<Renderer> renderer;
@@ -253,6 +263,34 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
     }
 }
 
+// The planets and ships share one sphere in four materials: each group must be drawn where its
+// own instances are, with the mesh's latest geometry, as if each had a copy of the mesh.
+TEST_F(RendererTest, GroupsSharingAMeshDrawAsWithCopiesOfTheirOwn) {
+    window_test::HeadlessDemo demo;
+    const char* const sharing[] = {"Planet Big", "Planet Small", "Ship Left", "Ship Right"};
+    auto renderer_of = [&](const char* name) -> engine::MeshRenderer& {
+        return demo.scene().find_by_name(name)->get<engine::MeshRenderer>();
+    };
+    draw(demo);
+    // A flattened sphere: its new copy on the GPU must replace the old one in every group.
+    engine::Mesh& sphere = *renderer_of(sharing[0]).mesh;
+    for (engine::vec3& p : sphere.positions) p.z *= 0.6f;
+    sphere.geometry_changed();
+    renderer->draw(demo.scene(), window->pixels(), 0.0);
+    const std::vector<std::uint8_t> shared = read_frame();
+    window->swap();
+
+    for (const char* name : sharing) renderer_of(name).own_mesh();
+    auto fresh = Renderer::create(window->dialect(), log);
+    ASSERT_TRUE(fresh) << fresh.error();
+    (*fresh)->draw(demo.scene(), window->pixels(), 0.0);
+    const std::vector<std::uint8_t> copies = read_frame();
+    window->swap();
+    int worst = 0;
+    for (std::size_t i = 0; i < shared.size(); ++i) worst = std::max(worst, std::abs(shared[i] - copies[i]));
+    EXPECT_LE(worst, 3) << "glowing dots may add up in another order, nothing else may differ";
+}
+
 // Sparks are moved and faded by their shader, from their age alone: at each age a spark must be
 // where its flight has taken it, as large and as bright as it is by then, and gone after its
 // lifetime; the flash at the heart of a burst fades out in the first quarter.
@@ -285,13 +323,8 @@ TEST_F(RendererTest, SparksFlyAndFadeAsTheirFlightSays) {
     const Case cases[] = {{false, {0, 12, 30, 45, 59, 60, 90}}, {true, {0, 5, 10, 15}}};
     for (const Case& c : cases) {
         engine::Engine engine;
-        engine.services().screen = window->pixels();
+        const engine::Camera& camera = dark_field(engine);
         engine::Scene& scene = engine.scene();
-        scene.render_settings().sky.reset();
-        engine::SceneObject& eye = scene.create("Main Camera");
-        eye.set_position(engine::vec3(0.0f, 60.0f, 0.0f));
-        eye.set_euler(engine::vec3(90.0f, 0.0f, 0.0f));
-        const auto& camera = eye.add<engine::Camera>();
         engine::SceneObject& blast = scene.create("Blast");
         blast.set_position(engine::vec3(3.0f, 0.0f, -2.0f));
         auto& burst = blast.add<engine::ParticleBurst>();
@@ -357,6 +390,83 @@ TEST_F(RendererTest, SparksFlyAndFadeAsTheirFlightSays) {
     }
 }
 
+// The sky and the interface are flat quads drawn in one state: the sky must lie under what is
+// drawn after it, and the interface over what is drawn before it.
+TEST_F(RendererTest, TheSkyLiesUnderTheFieldAndTheInterfaceOverIt) {
+    window_test::HeadlessDemo demo;
+    engine::Scene& scene = demo.scene();
+    const engine::Screen screen = window->pixels();
+    engine::SceneObject& planet = *scene.find_by_name("Planet Small");
+    const engine::vec2 at =
+        scene.find_by_name("Main Camera")->get<engine::Camera>().world_to_screen_point(planet.position(), screen);
+    auto frame = [&] {
+        renderer->draw(scene, screen, 0.0);
+        const std::vector<std::uint8_t> rgba = read_frame();
+        window->swap();
+        return rgba;
+    };
+    // Rows are read from the bottom; the screen's from the top.
+    const std::size_t centre =
+        (static_cast<std::size_t>(screen.height - 1 - static_cast<int>(at.y)) * screen.width + static_cast<int>(at.x)) * 4;
+    auto colour_at_centre = [&](const std::vector<std::uint8_t>& rgba) {
+        return std::vector<std::uint8_t>(rgba.begin() + static_cast<std::ptrdiff_t>(centre),
+                                         rgba.begin() + static_cast<std::ptrdiff_t>(centre + 3));
+    };
+    const std::vector<std::uint8_t> with_planet = colour_at_centre(frame());
+    planet.set_active(false);
+    EXPECT_NE(with_planet, colour_at_centre(frame())) << "the planet is drawn over the sky";
+    planet.set_active(true);
+
+    engine::SceneObject& cover = scene.create("Cover", scene.find_by_name("Canvas"));
+    cover.add<engine::RectLayout>().fill_parent();
+    cover.add<engine::Image>().color = engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
+    const std::vector<std::uint8_t> covered = frame();
+    int uncovered = 0;
+    for (std::size_t i = 0; i < covered.size(); i += 4)
+        uncovered += covered[i] != 0 || covered[i + 1] != 255 || covered[i + 2] != 0 ? 1 : 0;
+    EXPECT_EQ(uncovered, 0) << "an opaque widget as large as the screen hides everything";
+}
+
+// Bursts of one lifetime share a buffer, and the draw starts at the first one still shown:
+// once the older has gone, the younger must be drawn whole, as it is when the older had another
+// lifetime (and so a buffer of its own).
+TEST_F(RendererTest, ABurstOutlivingAnOlderOneInItsBufferIsDrawnWhole) {
+    auto light_at_the_end = [&](float older_lifetime) {
+        engine::Engine engine;
+        dark_field(engine);
+        engine::Scene& scene = engine.scene();
+        auto blast = [&](const char* name, float lifetime) {
+            engine::SceneObject& object = scene.create(name);
+            auto& burst = object.add<engine::ParticleBurst>();
+            burst.count = 1;
+            burst.lifetime = lifetime;
+            burst.speed = 0.0f;
+            burst.size = 4.0f;
+            burst.start_color = {0.3f, 0.2f, 0.1f, 0.5f};
+            burst.end_color = burst.start_color;
+        };
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames; ++i) engine.step();
+            renderer->draw(scene, window->pixels(), 0.0);
+            window->swap();
+        };
+        blast("Older", older_lifetime);
+        run(30);
+        blast("Younger", 1.0f);
+        run(10);  // both shown
+        run(30);  // the older gone
+        renderer->draw(scene, window->pixels(), 0.0);
+        const std::vector<std::uint8_t> rgba = read_frame();
+        window->swap();
+        double light = 0.0;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) light += rgba[i];
+        return light;
+    };
+    const double alone = light_at_the_end(0.9f);
+    EXPECT_GT(alone, 0.0);
+    EXPECT_EQ(light_at_the_end(1.0f), alone);
+}
+
 TEST_F(RendererTest, PaintsLazyTexturesOnceWhenAFrameFirstShowsThem) {
     window_test::HeadlessDemo demo;
     // A background and a planet surface, as the first frame of a battle shows them: painted side
@@ -418,6 +528,41 @@ TEST_F(RendererTest, ARehearsalPaintsNothingAndLeavesNoTrace) {
     int worst = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) worst = std::max(worst, std::abs(shown[i] - unrehearsed[i]));
     EXPECT_LE(worst, 3) << "glowing dots may add up in another order, nothing else may differ";
+}
+
+// Texts are uploaded with no side a power of two (one sampling for them all), their picture
+// where it was and transparent round it, and drawn from the part of the texture it fills.
+TEST_F(RendererTest, APictureWithSidesThatArePowersOfTwoIsPaddedAroundIt) {
+    struct Case {
+        int width, height, texture_width, texture_height;
+    };
+    for (const Case c : {Case{4, 2, 5, 3}, Case{4, 3, 5, 3}, Case{3, 3, 3, 3}}) {
+        const std::string what = std::to_string(c.width) + " × " + std::to_string(c.height);
+        std::vector<std::uint8_t> picture(static_cast<std::size_t>(c.width) * c.height * 4);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : 40 + i);
+        const auto texture = backend::sdl::GpuTexture::upload_unpowered(picture, c.width, c.height, {false, true});
+        EXPECT_EQ(texture.width(), c.width) << what;
+        EXPECT_EQ(texture.height(), c.height) << what;
+        EXPECT_FLOAT_EQ(texture.extent_s(), static_cast<float>(c.width) / static_cast<float>(c.texture_width)) << what;
+        EXPECT_FLOAT_EQ(texture.extent_t(), static_cast<float>(c.height) / static_cast<float>(c.texture_height)) << what;
+        glBindTexture(GL_TEXTURE_2D, texture.id());
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        ASSERT_EQ(width, c.texture_width) << what;
+        ASSERT_EQ(height, c.texture_height) << what;
+        std::vector<std::uint8_t> stored(static_cast<std::size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, stored.data());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint8_t got = stored[(static_cast<std::size_t>(y) * width + x) * 4 + k];
+                    const bool inside = x < c.width && y < c.height;
+                    EXPECT_EQ(got, inside ? picture[(static_cast<std::size_t>(y) * c.width + x) * 4 + k] : 0)
+                        << what << " at " << x << ", " << y;
+                }
+    }
 }
 
 // The smaller levels are made on the processor; a surface seen far away must look as it would
