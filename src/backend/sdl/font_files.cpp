@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+#include <mutex>
+
 namespace backend::sdl {
 
 namespace {
@@ -25,15 +28,35 @@ std::string find_font(const char* pattern_text) {
     return path;
 }
 
-}  // namespace
+std::mutex fontconfig_mutex;
 
-FontFiles find_font_files() {
+FontFiles look_up_font_files() {
+    // One look-up at a time: one ending (FcFini) must not pull the configuration from under another.
+    std::lock_guard lock(fontconfig_mutex);
     // Fontconfig is needed only to find the files; its configuration goes once they are known.
     FcInit();
     FontFiles files{find_font("DejaVu Sans"), find_font("DejaVu Sans:bold"),
                     "fontconfig finds no sans font; install fonts-dejavu-core"};
     FcFini();
     return files;
+}
+
+std::mutex ahead_mutex;
+std::future<FontFiles> ahead;
+
+}  // namespace
+
+FontFiles find_font_files() {
+    {
+        std::lock_guard lock(ahead_mutex);
+        if (ahead.valid()) return ahead.get();
+    }
+    return look_up_font_files();
+}
+
+void find_font_files_ahead() {
+    std::lock_guard lock(ahead_mutex);
+    if (!ahead.valid()) ahead = std::async(std::launch::async, look_up_font_files);
 }
 
 }  // namespace backend::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -44,19 +45,35 @@ void ScenePreparation::begin(engine::Scene& scene) {
     join();
     m_prepared_load = scene.loads();
     m_waiting = unpainted_textures(scene);
+    auto paint = [](const engine::TexturePtr& texture) {
+        texture->ensure_painted();
+        engine::Result<TextureLevels> levels = TextureLevels::make(*texture);
+        // One that cannot be made is left to the renderer, which says why when it uploads it.
+        return levels ? Painted{texture, texture->version, std::move(*levels)} : Painted{};
+    };
 #ifdef __EMSCRIPTEN__
     // The page has no threads: its textures are painted here, before its first frame is shown.
-    for (const engine::TexturePtr& texture : m_waiting) texture->ensure_painted();
+    for (const engine::TexturePtr& texture : m_waiting) m_painted.push_back(paint(texture));
 #else
     for (const engine::TexturePtr& texture : m_waiting)
-        m_painting.push_back(std::async(std::launch::async, [texture] { texture->ensure_painted(); }));
+        m_painting.push_back(std::async(std::launch::async, paint, texture));
 #endif
 }
 
 bool ScenePreparation::ready(engine::Scene& scene) {
     if (!started(scene)) return false;
     if (m_prepared_load != scene.loads()) begin(scene);
-    return std::all_of(m_waiting.begin(), m_waiting.end(), [](const engine::TexturePtr& t) { return t->painted(); });
+    // Done once its levels are made too, the last part of each painting.
+    return std::all_of(m_painting.begin(), m_painting.end(), [](const std::future<Painted>& painting) {
+        return !painting.valid() || painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+std::vector<ScenePreparation::Painted> ScenePreparation::take_painted() {
+    for (std::future<Painted>& painting : m_painting)
+        if (painting.valid() && painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            if (Painted painted = painting.get(); painted.texture) m_painted.push_back(std::move(painted));
+    return std::exchange(m_painted, {});
 }
 
 bool ScenePreparation::take_rehearsal(engine::Scene& scene) {
@@ -76,7 +93,9 @@ void ScenePreparation::finish(engine::Scene& scene) {
 }
 
 void ScenePreparation::join() {
-    for (std::future<void>& painting : m_painting) painting.get();
+    for (std::future<Painted>& painting : m_painting)
+        if (painting.valid())
+            if (Painted painted = painting.get(); painted.texture) m_painted.push_back(std::move(painted));
     m_painting.clear();
     m_waiting.clear();
 }
