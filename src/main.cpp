@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <future>
 
+#include "backend/sdl/background_work.hpp"
 #include "backend/sdl/window_app.hpp"
 #include "build_commit.hpp"
 #include "content/art/art_library.hpp"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     // The art library (the models, and the recipes of the pictures) is built on another thread
     // while SDL and the window open; the start-up scene finds it made. The page has no threads.
-    std::future<void> art_ahead = std::async(std::launch::async, [] { content::art::art(); });
+    std::future<void> art_ahead = backend::sdl::start_background_work([] { content::art::art(); });
 #endif
     return backend::sdl::run_window(engine, *options, content::first_scene);
 }

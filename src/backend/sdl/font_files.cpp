@@ -5,6 +5,8 @@
 #include <future>
 #include <mutex>
 
+#include "backend/sdl/background_work.hpp"
+
 namespace backend::sdl {
 
 namespace {
@@ -42,21 +44,25 @@ FontFiles look_up_font_files() {
 }
 
 std::mutex ahead_mutex;
-std::future<FontFiles> ahead;
+std::future<void> ahead;
+FontFiles found_ahead;
 
 }  // namespace
 
 FontFiles find_font_files() {
     {
         std::lock_guard lock(ahead_mutex);
-        if (ahead.valid()) return ahead.get();
+        if (ahead.valid()) {
+            ahead.get();
+            return found_ahead;
+        }
     }
     return look_up_font_files();
 }
 
 void find_font_files_ahead() {
     std::lock_guard lock(ahead_mutex);
-    if (!ahead.valid()) ahead = std::async(std::launch::async, look_up_font_files);
+    if (!ahead.valid()) ahead = start_background_work([] { found_ahead = look_up_font_files(); });
 }
 
 }  // namespace backend::sdl

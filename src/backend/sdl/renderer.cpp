@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/background_work.hpp"
 #include "backend/sdl/driver_time.hpp"
 #include "backend/sdl/shader_sources.hpp"
 #include "engine/core/log.hpp"
@@ -165,7 +166,7 @@ void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
 #else
     std::vector<std::future<void>> helpers;
     for (std::size_t i = 1; i < waiting.size(); ++i)
-        helpers.push_back(std::async(std::launch::async, [texture = waiting[i]] { texture->ensure_painted(); }));
+        helpers.push_back(start_background_work([texture = waiting[i]] { texture->ensure_painted(); }));
     waiting.front()->ensure_painted();
     for (std::future<void>& helper : helpers) helper.get();
 #endif

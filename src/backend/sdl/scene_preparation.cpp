@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "backend/sdl/background_work.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -55,8 +56,10 @@ void ScenePreparation::begin(engine::Scene& scene) {
     // The page has no threads: its textures are painted here, before its first frame is shown.
     for (const engine::TexturePtr& texture : m_waiting) m_painted.push_back(paint(texture));
 #else
-    for (const engine::TexturePtr& texture : m_waiting)
-        m_painting.push_back(std::async(std::launch::async, paint, texture));
+    // Each painting fills its own slot, sized before any begins.
+    m_made.assign(m_waiting.size(), Painted{});
+    for (std::size_t i = 0; i < m_waiting.size(); ++i)
+        m_painting.push_back(start_background_work([this, i, paint] { m_made[i] = paint(m_waiting[i]); }));
 #endif
 }
 
@@ -64,16 +67,21 @@ bool ScenePreparation::ready(engine::Scene& scene) {
     if (!started(scene)) return false;
     if (m_prepared_load != scene.loads()) begin(scene);
     // Done once its levels are made too, the last part of each painting.
-    return std::all_of(m_painting.begin(), m_painting.end(), [](const std::future<Painted>& painting) {
+    return std::all_of(m_painting.begin(), m_painting.end(), [](const std::future<void>& painting) {
         return !painting.valid() || painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
 }
 
 std::vector<ScenePreparation::Painted> ScenePreparation::take_painted() {
-    for (std::future<Painted>& painting : m_painting)
-        if (painting.valid() && painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            if (Painted painted = painting.get(); painted.texture) m_painted.push_back(std::move(painted));
+    for (std::size_t i = 0; i < m_painting.size(); ++i)
+        if (m_painting[i].valid() && m_painting[i].wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            collect(i);
     return std::exchange(m_painted, {});
+}
+
+void ScenePreparation::collect(std::size_t i) {
+    m_painting[i].get();
+    if (m_made[i].texture) m_painted.push_back(std::move(m_made[i]));
 }
 
 bool ScenePreparation::take_rehearsal(engine::Scene& scene) {
@@ -93,10 +101,10 @@ void ScenePreparation::finish(engine::Scene& scene) {
 }
 
 void ScenePreparation::join() {
-    for (std::future<Painted>& painting : m_painting)
-        if (painting.valid())
-            if (Painted painted = painting.get(); painted.texture) m_painted.push_back(std::move(painted));
+    for (std::size_t i = 0; i < m_painting.size(); ++i)
+        if (m_painting[i].valid()) collect(i);
     m_painting.clear();
+    m_made.clear();
     m_waiting.clear();
 }
 

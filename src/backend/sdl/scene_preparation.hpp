@@ -56,13 +56,16 @@ public:
 
 private:
     void begin(engine::Scene& scene);
+    /// Takes the result of painting `i`, which has ended.
+    void collect(std::size_t i);
     void join();
 
     std::uint64_t m_prepared_load = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t m_rehearsed_load = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::shared_ptr<engine::Texture>> m_waiting;
-    std::vector<std::future<Painted>> m_painting;
-    std::vector<Painted> m_painted;
+    std::vector<std::future<void>> m_painting;  // of m_waiting's textures, in order
+    std::vector<Painted> m_made;                // by m_painting, slot by slot
+    std::vector<Painted> m_painted;             // not taken yet
 };
 
 }  // namespace backend::sdl
