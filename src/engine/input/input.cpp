@@ -60,10 +60,10 @@ void Input::touch_move(int id, vec2 position) {
 }
 
 void Input::touch_up(int id, vec2 position) {
-    auto it = std::find_if(m_frame.touches.begin(), m_frame.touches.end(), [&](const Touch& t) { return t.id == id; });
-    if (it == m_frame.touches.end()) return;
-    bool was_primary = it == m_frame.touches.begin();
-    m_frame.touches.erase(it);
+    Touch* t = find_touch(id);
+    if (t == nullptr) return;
+    bool was_primary = t == &m_frame.touches.front();
+    m_frame.touches.erase(m_frame.touches.begin() + (t - m_frame.touches.data()));
     if (was_primary && m_frame.held) release_pointer(position);
 }
 
