@@ -79,8 +79,9 @@ public:
     /// Runs the logic frames before the first scene shown has started (the start-up scene's,
     /// then the first of the scene it opens), back to back, and begins painting what that scene
     /// shows. None of them is ever drawn, so they need no GL context: they run before it is
-    /// made, and the painting goes on while the driver makes it. True when the run ended in them.
-    bool start_first_scene();
+    /// made, and the painting goes on while the driver makes it. A run that ends in them ends
+    /// at the loop's first frame.
+    void start_first_scene();
     /// What draws from the first frame drawn on; the loop needs it before `run`.
     void attach(Renderer& renderer) { m_renderer = &renderer; }
     /// Runs frames until the driver says the run ends, then `finish`. In the browser the frames
@@ -262,17 +263,16 @@ void WindowLoop::log_first_frame() {
     m_engine.services().log.info(line);
 }
 
-bool WindowLoop::start_first_scene() {
+void WindowLoop::start_first_scene() {
     // Bounded: a start-up scene that waits (for the analytics client) has started, and waits
     // in the frame loop, paced as any frame.
     engine::Scene& scene = m_engine.scene();
     for (int i = 0; i < max_unseen_frames && !ScenePreparation::started(scene); ++i)
         if (tick()) {
             m_ended = true;
-            return true;
+            return;
         }
     m_preparation.ready(scene);
-    return false;
 }
 
 bool WindowLoop::tick() {
