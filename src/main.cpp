@@ -1,7 +1,10 @@
 #include <cstdio>
+#include <future>
 
+#include "backend/sdl/background_work.hpp"
 #include "backend/sdl/window_app.hpp"
 #include "build_commit.hpp"
+#include "content/art/art_library.hpp"
 #include "content/scenes.hpp"
 #include "engine/runtime/driver.hpp"
 #include "engine/runtime/engine.hpp"
@@ -43,5 +46,10 @@ int main(int argc, char** argv) {
     if (!mode.solve_kind.empty()) return game::solver::run_solve_command(engine, *options);
     if (options->headless) return engine::run_headless(engine, *options, content::first_scene);
 
+#ifndef __EMSCRIPTEN__
+    // The art library (the models, and the recipes of the pictures) is built on another thread
+    // while SDL and the window open; the start-up scene finds it made. The page has no threads.
+    std::future<void> art_ahead = backend::sdl::start_background_work([] { content::art::art(); });
+#endif
     return backend::sdl::run_window(engine, *options, content::first_scene);
 }

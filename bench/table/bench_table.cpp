@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
         {"window's first complete frame, median of 5", window_value("first_frame_ms"), "ms", std::nullopt, no_counter},
         {"  against a bare SDL + GL window's first frame, the same run",
          ratio(window_value("first_frame_ms"), window_value("bare_first_frame_ms")), "x", 1.5, no_counter},
-        {"  the same with Mesa's shader cache warm (each start after the first), median of 5",
+        {"  the same with Mesa's shader cache warm (each start from the third on), median of 5",
          window_value("warm_first_frame_ms"), "ms", std::nullopt, no_counter},
         {"  against a bare window's first frame with the cache warm, the same run",
          ratio(window_value("warm_first_frame_ms"), window_value("warm_bare_first_frame_ms")), "x", std::nullopt,

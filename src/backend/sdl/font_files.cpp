@@ -2,6 +2,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+#include <mutex>
+
+#include "backend/sdl/background_work.hpp"
+
 namespace backend::sdl {
 
 namespace {
@@ -25,15 +30,39 @@ std::string find_font(const char* pattern_text) {
     return path;
 }
 
-}  // namespace
+std::mutex fontconfig_mutex;
 
-FontFiles find_font_files() {
+FontFiles look_up_font_files() {
+    // One look-up at a time: one ending (FcFini) must not pull the configuration from under another.
+    std::lock_guard lock(fontconfig_mutex);
     // Fontconfig is needed only to find the files; its configuration goes once they are known.
     FcInit();
     FontFiles files{find_font("DejaVu Sans"), find_font("DejaVu Sans:bold"),
                     "fontconfig finds no sans font; install fonts-dejavu-core"};
     FcFini();
     return files;
+}
+
+std::mutex ahead_mutex;
+std::future<void> ahead;
+FontFiles found_ahead;
+
+}  // namespace
+
+FontFiles find_font_files() {
+    {
+        std::lock_guard lock(ahead_mutex);
+        if (ahead.valid()) {
+            ahead.get();
+            return found_ahead;
+        }
+    }
+    return look_up_font_files();
+}
+
+void find_font_files_ahead() {
+    std::lock_guard lock(ahead_mutex);
+    if (!ahead.valid()) ahead = start_background_work([] { found_ahead = look_up_font_files(); });
 }
 
 }  // namespace backend::sdl

@@ -14,5 +14,8 @@ struct FontFiles {
 /// Finds DejaVu Sans and its bold face: through fontconfig on desktops, in the page's own data in
 /// the browser (one source file per platform).
 FontFiles find_font_files();
+/// Begins `find_font_files` on another thread, for the next call to take its result: fontconfig
+/// reads its whole configuration first, milliseconds a start can spend while its window opens.
+void find_font_files_ahead();
 
 }  // namespace backend::sdl

@@ -14,4 +14,7 @@ FontFiles find_font_files() {
     return files;
 }
 
+// The page has no threads, and nothing to look up.
+void find_font_files_ahead() {}
+
 }  // namespace backend::sdl

@@ -31,6 +31,13 @@ void request_context(GlDialect dialect, bool multisample) {
 }  // namespace
 
 engine::Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowSettings& settings) {
+    auto window = open_without_context(settings);
+    if (!window) return window;
+    if (engine::Status made = (*window)->make_context(); !made) return engine::failure(made.error());
+    return window;
+}
+
+engine::Result<std::unique_ptr<GlWindow>> GlWindow::open_without_context(const WindowSettings& settings) {
     int width = std::max(settings.width, 320);
     int height = std::max(settings.height, 180);
     SDL_Rect usable;
@@ -41,32 +48,47 @@ engine::Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowSettings& s
         width = static_cast<int>(width * fit);
         height = static_cast<int>(height * fit);
     }
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-
     std::unique_ptr<GlWindow> window(new GlWindow());
-    window->m_dialect = settings.dialect;
+    window->m_settings = settings;
+    window->m_settings.width = width;
+    window->m_settings.height = height;
     window->m_fullscreen = settings.fullscreen;
     window->m_windowed = engine::Screen{width, height};
     // Smooth edges where the driver has multisampling; a plain buffer where it has not.
-    for (bool multisample : {true, false}) {
-        request_context(settings.dialect, multisample);
-        window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            width, height, flags);
-        if (window->m_window == nullptr) continue;
-        window->m_context = SDL_GL_CreateContext(window->m_window);
-        if (window->m_context != nullptr) break;
-        SDL_DestroyWindow(window->m_window);
-        window->m_window = nullptr;
+    for (bool multisample : {true, false})
+        if (window->create_window(multisample)) return window;
+    return engine::failure(window->failure_text());
+}
+
+bool GlWindow::create_window(bool multisample) {
+    request_context(m_settings.dialect, multisample);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(m_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_settings.width, m_settings.height, flags);
+    m_multisample = multisample;
+    return m_window != nullptr;
+}
+
+std::string GlWindow::failure_text() const {
+    return std::string("window: cannot open an OpenGL ") +
+           (m_settings.dialect == GlDialect::es_300 ? "ES 3.0" : "3.3 core") + " window (" + SDL_GetError() + ")";
+}
+
+engine::Status GlWindow::make_context() {
+    if (m_context != nullptr) return engine::success();
+    m_context = SDL_GL_CreateContext(m_window);
+    if (m_context == nullptr && m_multisample) {
+        // The buffer's format is the window's: a window without multisampling, in the same place.
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        if (create_window(false)) m_context = SDL_GL_CreateContext(m_window);
     }
-    if (window->m_window == nullptr || window->m_context == nullptr)
-        return engine::failure(std::string("window: cannot open an OpenGL ") +
-                               (settings.dialect == GlDialect::es_300 ? "ES 3.0" : "3.3 core") + " window (" +
-                               SDL_GetError() + ")");
-    SDL_SetWindowMinimumSize(window->m_window, 480, 270);
+    if (m_window == nullptr || m_context == nullptr) return engine::failure(failure_text());
+    SDL_SetWindowMinimumSize(m_window, 480, 270);
     // Adaptive vsync where there is one, plain vsync otherwise; the loop paces itself anyway.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    return window;
+    return engine::success();
 }
 
 GlWindow::~GlWindow() {

@@ -25,8 +25,16 @@ struct WindowSettings {
 /// depth buffer, vsync on where the driver offers it. Closes both when destroyed.
 class GlWindow {
 public:
-    /// Opens the window; fails with SDL's message (no display, no GL of that version).
+    /// Opens the window with its context; fails with SDL's message (no display, no GL of that
+    /// version).
     static engine::Result<std::unique_ptr<GlWindow>> open(const WindowSettings& settings);
+    /// Opens the window alone, its size known from here on; `make_context` makes the context.
+    /// Between the two the game can start: a software driver takes a tenth of a second or more
+    /// to make a context, time in which other threads can paint what the first frame shows.
+    static engine::Result<std::unique_ptr<GlWindow>> open_without_context(const WindowSettings& settings);
+    /// Makes the context current on this thread (once). Where the driver has no context for a
+    /// multisampled window, the window is made again without multisampling, at the same size.
+    engine::Status make_context();
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
@@ -41,18 +49,22 @@ public:
     void swap();
     void toggle_fullscreen();
     bool fullscreen() const { return m_fullscreen; }
-    GlDialect dialect() const { return m_dialect; }
+    GlDialect dialect() const { return m_settings.dialect; }
     /// "OpenGL 4.5 (Core Profile) Mesa 22.3.6, llvmpipe …".
     std::string description() const;
     SDL_Window* handle() const { return m_window; }
 
 private:
     GlWindow() = default;
+    bool create_window(bool multisample);
+    std::string failure_text() const;
+
+    WindowSettings m_settings;  // the size as fitted to the display
+    bool m_multisample = false;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_fullscreen = false;
     engine::Screen m_windowed;
-    GlDialect m_dialect = GlDialect::desktop_330;
 };
 
 }  // namespace backend::sdl

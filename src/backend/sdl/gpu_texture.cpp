@@ -8,46 +8,63 @@
 
 namespace backend::sdl {
 
-engine::Result<GpuTexture> GpuTexture::upload(const engine::Texture& texture) {
+engine::Result<TextureLevels> TextureLevels::make(const engine::Texture& texture) {
     if (texture.width <= 0 || texture.height <= 0 ||
         texture.pixels.size() != static_cast<std::size_t>(texture.width) * texture.height * 4)
         return engine::failure("texture \"" + texture.name + "\" is " + std::to_string(texture.width) + "×" +
                                std::to_string(texture.height) + " but has " + std::to_string(texture.pixels.size()) +
                                " bytes of pixels (expected width × height × 4); it is not drawn");
-    return upload_rgba(texture.pixels, texture.width, texture.height, TextureSampling{texture.repeat, true});
+    return make(texture.pixels, texture.width, texture.height, TextureSampling{texture.repeat, true});
 }
 
-GpuTexture GpuTexture::upload_rgba(std::span<const std::uint8_t> pixels, int width, int height,
-                                   TextureSampling sampling) {
+TextureLevels TextureLevels::make(std::span<const std::uint8_t> pixels, int width, int height,
+                                  TextureSampling sampling) {
+    TextureLevels out;
+    out.sampling = sampling;
+    out.plain_white = std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t byte) { return byte == 255; });
     MipLevel level{width, height, std::vector<std::uint8_t>(pixels.begin(), pixels.end())};
     for (std::size_t i = 0; i + 3 < level.rgba.size(); i += 4) {
         unsigned a = level.rgba[i + 3];
         for (std::size_t c = 0; c < 3; ++c)
             level.rgba[i + c] = static_cast<std::uint8_t>((level.rgba[i + c] * a + 127) / 255);
     }
+    out.levels.push_back(std::move(level));
+    // Bounded: each level halves the larger side until both are 1.
+    while (sampling.mipmaps && (out.levels.back().width > 1 || out.levels.back().height > 1))
+        out.levels.push_back(half_level(out.levels.back()));
+    return out;
+}
+
+engine::Result<GpuTexture> GpuTexture::upload(const engine::Texture& texture) {
+    engine::Result<TextureLevels> levels = TextureLevels::make(texture);
+    if (!levels) return engine::failure(levels.error());
+    return upload(*levels);
+}
+
+GpuTexture GpuTexture::upload_rgba(std::span<const std::uint8_t> pixels, int width, int height,
+                                   TextureSampling sampling) {
+    return upload(TextureLevels::make(pixels, width, height, sampling));
+}
+
+GpuTexture GpuTexture::upload(const TextureLevels& levels) {
+    const MipLevel& full = levels.levels.front();
     GpuTexture out;
-    out.m_plain_white = std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t byte) { return byte == 255; });
+    out.m_plain_white = levels.plain_white;
     out.m_texture = make_texture();
-    out.m_width = width;
-    out.m_height = height;
+    out.m_width = full.width;
+    out.m_height = full.height;
     glBindTexture(GL_TEXTURE_2D, out.m_texture.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
-    GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    for (std::size_t index = 0; index < levels.levels.size(); ++index) {
+        const MipLevel& level = levels.levels[index];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.rgba.data());
+    }
+    GLint wrap = levels.sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (sampling.mipmaps) {
-        // Bounded: each level halves the larger side until both are 1.
-        for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
-            level = half_level(level);
-            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.rgba.data());
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     return out;
 }
 

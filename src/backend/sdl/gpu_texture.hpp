@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "backend/sdl/gl_objects.hpp"
+#include "backend/sdl/mip_levels.hpp"
 #include "engine/core/result.hpp"
 
 namespace engine {
@@ -20,11 +22,26 @@ struct TextureSampling {
     bool mipmaps = true;
 };
 
+/// A texture's levels as they go to the GPU: premultiplied by alpha, with their mipmaps. Made
+/// on any thread (a large picture takes tens of milliseconds), uploaded on the GL thread.
+struct TextureLevels {
+    /// The full level first.
+    std::vector<MipLevel> levels;
+    TextureSampling sampling;
+    bool plain_white = false;
+
+    /// From straight-alpha RGBA rows from the top, `width` × `height` × 4 bytes.
+    static TextureLevels make(std::span<const std::uint8_t> pixels, int width, int height, TextureSampling sampling);
+    /// From an engine texture. Fails, naming it, when its pixels do not match its size.
+    static engine::Result<TextureLevels> make(const engine::Texture& texture);
+};
+
 /// A 2D texture on the GPU, premultiplied by alpha.
 class GpuTexture {
 public:
     /// Uploads an engine texture. Fails, naming it, when its pixels do not match its size.
     static engine::Result<GpuTexture> upload(const engine::Texture& texture);
+    static GpuTexture upload(const TextureLevels& levels);
     /// Uploads straight-alpha RGBA rows from the top, `width` × `height` × 4 bytes.
     static GpuTexture upload_rgba(std::span<const std::uint8_t> pixels, int width, int height,
                                   TextureSampling sampling);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/background_work.hpp"
 #include "backend/sdl/driver_time.hpp"
 #include "backend/sdl/shader_sources.hpp"
 #include "engine/core/log.hpp"
@@ -89,7 +90,7 @@ GLuint Renderer::gpu_texture(const engine::TexturePtr& texture, const GpuTexture
         entry.gpu.reset();
         // A lazy texture is painted here, the first time a frame shows it.
         texture->ensure_painted();
-        auto uploaded = in_driver(m_stats, [&] { return GpuTexture::upload(*texture); });
+        auto uploaded = in_driver(m_stats, [&] { return upload(texture); });
         if (uploaded)
             entry.gpu = std::move(*uploaded);
         else
@@ -98,6 +99,21 @@ GLuint Renderer::gpu_texture(const engine::TexturePtr& texture, const GpuTexture
         ++m_stats.uploads;
     }
     return entry.gpu && !entry.gpu->plain_white() ? entry.gpu->id() : white.id();
+}
+
+void Renderer::adopt_levels(const engine::TexturePtr& texture, std::uint32_t version, TextureLevels levels) {
+    m_adopted.insert_or_assign(texture.get(), AdoptedLevels{texture, version, std::move(levels), m_frame});
+}
+
+engine::Result<GpuTexture> Renderer::upload(const engine::TexturePtr& texture) {
+    auto adopted = m_adopted.find(texture.get());
+    if (adopted == m_adopted.end()) return GpuTexture::upload(*texture);
+    // Another texture may have been born at a freed one's address.
+    const bool same = adopted->second.texture.lock() == texture && adopted->second.version == texture->version;
+    engine::Result<GpuTexture> uploaded =
+        same ? engine::Result<GpuTexture>(GpuTexture::upload(adopted->second.levels)) : GpuTexture::upload(*texture);
+    m_adopted.erase(adopted);
+    return uploaded;
 }
 
 GLuint Renderer::stand_in(const engine::Texture& texture) {
@@ -138,7 +154,7 @@ void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
 #else
     std::vector<std::future<void>> helpers;
     for (std::size_t i = 1; i < waiting.size(); ++i)
-        helpers.push_back(std::async(std::launch::async, [texture = waiting[i]] { texture->ensure_painted(); }));
+        helpers.push_back(start_background_work([texture = waiting[i]] { texture->ensure_painted(); }));
     waiting.front()->ensure_painted();
     for (std::future<void>& helper : helpers) helper.get();
 #endif
@@ -193,6 +209,10 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         m_meshes.evict(m_frame, m_max_idle);
         m_textures.evict(m_frame, m_max_idle);
         m_texts.evict(m_frame, m_max_idle);
+        // Levels of a texture no frame has shown (its scene went first) are not kept for ever.
+        std::erase_if(m_adopted, [&](const auto& item) {
+            return item.second.texture.expired() || m_frame - item.second.frame > m_max_idle;
+        });
     }
     if (m_stats.draw_calls != m_logged_draw_calls) {
         m_log.debug("renderer: " + std::to_string(m_stats.draw_calls) + " draw calls, " +

@@ -63,6 +63,11 @@ public:
     /// the frame itself, and kept for it.
     void rehearse(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
 
+    /// Takes the levels of `texture` made ahead on another thread, to upload in place of making
+    /// them from its pixels when a frame first shows it (as long as its version is still
+    /// `version`).
+    void adopt_levels(const engine::TexturePtr& texture, std::uint32_t version, TextureLevels levels);
+
     /// Draws a ring cursor over everything at this point (pixels, origin top left) from the
     /// next frame on, for a pointer that has no cursor of its own (a game controller's);
     /// nothing to draw none.
@@ -136,6 +141,8 @@ private:
     const GpuMesh* gpu_mesh(const engine::MeshPtr& mesh);
     /// The texture to bind for `texture`; `white` where there is none or it is plain white.
     GLuint gpu_texture(const engine::TexturePtr& texture, const GpuTexture& white);
+    /// Uploads `texture`, from the levels adopted for it where they are of its version.
+    engine::Result<GpuTexture> upload(const engine::TexturePtr& texture);
     /// A texture sampled as `texture` is, for a rehearsal that cannot wait for its painting.
     GLuint stand_in(const engine::Texture& texture);
 
@@ -190,6 +197,13 @@ private:
 
     GpuCache<engine::Mesh, GpuMesh> m_meshes;
     GpuCache<engine::Texture, GpuTexture> m_textures;
+    struct AdoptedLevels {
+        std::weak_ptr<const engine::Texture> texture;
+        std::uint32_t version = 0;
+        TextureLevels levels;
+        std::uint64_t frame = 0;  // the frame drawn last when they were adopted
+    };
+    std::unordered_map<const engine::Texture*, AdoptedLevels> m_adopted;
     TextRasterizer m_rasterizer;
     TextCache m_texts;
     std::unique_ptr<QuadBatch> m_quads;

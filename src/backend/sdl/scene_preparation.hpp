@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "backend/sdl/gpu_texture.hpp"
+
 namespace engine {
 class Scene;
 struct Texture;
@@ -18,9 +20,17 @@ namespace backend::sdl {
 /// not built); after them, the lazy textures it shows (the sky, the planets' surfaces, images)
 /// are painted on other threads. The frame loop holds the game still while they paint, so that
 /// the first frame the player sees is the scene's first frame, whole, and no later frame stalls
-/// to paint what it shows for the first time.
+/// to paint what it shows for the first time. The same threads make each picture's levels
+/// for the GPU, so that the renderer only has them to upload.
 class ScenePreparation {
 public:
+    /// A texture painted ahead, with its levels for the GPU as made from `version`.
+    struct Painted {
+        std::shared_ptr<engine::Texture> texture;
+        std::uint32_t version = 0;
+        TextureLevels levels;
+    };
+
     ScenePreparation() = default;
     ~ScenePreparation();
     ScenePreparation(const ScenePreparation&) = delete;
@@ -38,16 +48,24 @@ public:
     /// Paints what is left on this thread too and waits for the rest (a screenshot, which
     /// cannot wait for the loop).
     void finish(engine::Scene& scene);
+    /// The textures painted ahead since the last call, once each.
+    std::vector<Painted> take_painted();
+
+    /// Whether `scene` has run its first frame, and with it its start steps.
+    static bool started(const engine::Scene& scene);
 
 private:
-    static bool started(const engine::Scene& scene);
     void begin(engine::Scene& scene);
+    /// Takes the result of painting `i`, which has ended.
+    void collect(std::size_t i);
     void join();
 
     std::uint64_t m_prepared_load = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t m_rehearsed_load = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::shared_ptr<engine::Texture>> m_waiting;
-    std::vector<std::future<void>> m_painting;
+    std::vector<std::future<void>> m_painting;  // of m_waiting's textures, in order
+    std::vector<Painted> m_made;                // by m_painting, slot by slot
+    std::vector<Painted> m_painted;             // not taken yet
 };
 
 }  // namespace backend::sdl

@@ -19,6 +19,7 @@ endif()
 
 add_library(sdl_backend STATIC)
 target_sources(sdl_backend PRIVATE
+    src/backend/sdl/background_work.cpp
     src/backend/sdl/burst_sparks.cpp
     src/backend/sdl/controller_pointer.cpp
     src/backend/sdl/draw_policy.cpp

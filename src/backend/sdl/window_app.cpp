@@ -12,6 +12,7 @@
 
 #include "backend/sdl/draw_policy.hpp"
 #include "backend/sdl/event_translator.hpp"
+#include "backend/sdl/font_files.hpp"
 #include "backend/sdl/frame_pacer.hpp"
 #include "backend/sdl/gl_window.hpp"
 #include "backend/sdl/mixer_audio_device.hpp"
@@ -29,6 +30,10 @@
 namespace backend::sdl {
 
 namespace {
+
+// Logic frames run before the first scene shown can have started: the start-up scene's first,
+// which opens the next scene, and that scene's first.
+constexpr int max_unseen_frames = 8;
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "gravity-duel: %s\n", message.c_str());
@@ -67,11 +72,18 @@ private:
 /// The frame loop of one run, with everything it drives.
 class WindowLoop {
 public:
-    WindowLoop(engine::Engine& engine, GlWindow& window, Renderer& renderer, SdlDeviceServices& device,
-               engine::Driver& driver, bool remember)
-        : m_engine(engine), m_window(window), m_renderer(renderer), m_device(device), m_driver(driver),
-          m_remember(remember) {}
+    WindowLoop(engine::Engine& engine, GlWindow& window, SdlDeviceServices& device, engine::Driver& driver,
+               bool remember)
+        : m_engine(engine), m_window(window), m_device(device), m_driver(driver), m_remember(remember) {}
 
+    /// Runs the logic frames before the first scene shown has started (the start-up scene's,
+    /// then the first of the scene it opens), back to back, and begins painting what that scene
+    /// shows. None of them is ever drawn, so they need no GL context: they run before it is
+    /// made, and the painting goes on while the driver makes it. A run that ends in them ends
+    /// at the loop's first frame.
+    void start_first_scene();
+    /// What draws from the first frame drawn on; the loop needs it before `run`.
+    void attach(Renderer& renderer) { m_renderer = &renderer; }
     /// Runs frames until the driver says the run ends, then `finish`. In the browser the frames
     /// are the page's animation frames: this returns at once and `finish` runs from the last.
     void run(std::function<void()> finish);
@@ -86,9 +98,13 @@ public:
 private:
     /// Runs the logic frames now due and draws; true when the run has ended.
     bool frame();
+    /// One tick of the game: its events, then its logic frames; true when the run has ended.
+    bool tick();
     void pump_events();
     void follow_window(const SDL_Event& event);
     void draw();
+    /// Hands the renderer the levels painted ahead, before a frame that may show them.
+    void adopt_painted();
     void log_first_frame();
     void follow_text_field();
     void update_sizes();
@@ -99,13 +115,14 @@ private:
 
     engine::Engine& m_engine;
     GlWindow& m_window;
-    Renderer& m_renderer;
+    Renderer* m_renderer = nullptr;
     SdlDeviceServices& m_device;
     engine::Driver& m_driver;
     EventTranslator m_events;
     FramePacer m_pacer;
     DrawPolicy m_policy;
     ScenePreparation m_preparation;
+    bool m_ended = false;
     bool m_first_frame_logged = false;
     double m_longest_later_frame_ms = 0.0;
     Uint64 m_frequency = SDL_GetPerformanceFrequency();
@@ -139,7 +156,9 @@ void WindowLoop::follow_controller() {
     const bool controller = pad.in_use();
     if (controller != m_cursor_hidden) SDL_ShowCursor(controller ? SDL_DISABLE : SDL_ENABLE);
     m_cursor_hidden = controller;
-    m_renderer.set_pointer_cursor(controller ? std::optional<engine::vec2>(input.pointer_position()) : std::nullopt);
+    if (m_renderer != nullptr)
+        m_renderer->set_pointer_cursor(controller ? std::optional<engine::vec2>(input.pointer_position())
+                                                  : std::nullopt);
 }
 
 void WindowLoop::update_sizes() {
@@ -211,7 +230,7 @@ void WindowLoop::follow_text_field() {
         m_text_input = true;
         return;
     }
-    const auto& field = m_renderer.focused_field();
+    const auto& field = m_renderer->focused_field();
     if (field && !m_text_input) {
         SDL_Rect r{static_cast<int>(field->x), static_cast<int>(field->y), static_cast<int>(field->width),
                    static_cast<int>(field->height)};
@@ -223,9 +242,15 @@ void WindowLoop::follow_text_field() {
     m_text_input = field.has_value();
 }
 
+void WindowLoop::adopt_painted() {
+    for (ScenePreparation::Painted& painted : m_preparation.take_painted())
+        m_renderer->adopt_levels(painted.texture, painted.version, std::move(painted.levels));
+}
+
 void WindowLoop::draw() {
+    adopt_painted();
     const double began = thread_cpu_ms();
-    m_renderer.draw(m_engine.scene(), m_engine.services().screen, real_seconds());
+    m_renderer->draw(m_engine.scene(), m_engine.services().screen, real_seconds());
     if (m_first_frame_logged) m_longest_later_frame_ms = std::max(m_longest_later_frame_ms, thread_cpu_ms() - began);
 }
 
@@ -238,11 +263,44 @@ void WindowLoop::log_first_frame() {
     m_engine.services().log.info(line);
 }
 
-bool WindowLoop::frame() {
+void WindowLoop::start_first_scene() {
+    // Bounded: a start-up scene that waits (for the analytics client) has started, and waits
+    // in the frame loop, paced as any frame.
+    engine::Scene& scene = m_engine.scene();
+    for (int i = 0; i < max_unseen_frames && !ScenePreparation::started(scene); ++i)
+        if (tick()) {
+            m_ended = true;
+            return;
+        }
+    m_preparation.ready(scene);
+}
+
+bool WindowLoop::tick() {
     engine::Input& input = m_engine.services().input;
+    input.begin_frame();
+    pump_events();
+    update_sizes();
+    follow_controller();
+    m_driver.feed_scripted_input();
+    const int frames = m_driver.frames_this_tick();
+    for (int k = 0; k < frames; ++k) {
+        // The frames a tick adds past its first have no live events of their own.
+        if (k > 0) {
+            input.begin_frame();
+            m_driver.feed_scripted_input();
+        }
+        m_engine.step();
+        if (m_driver.after_step()) return true;
+    }
+    return false;
+}
+
+bool WindowLoop::frame() {
+    if (m_ended) return true;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (m_preparation.take_rehearsal(m_engine.scene())) {
-        m_renderer.rehearse(m_engine.scene(), m_engine.services().screen, real_seconds());
+        adopt_painted();
+        m_renderer->rehearse(m_engine.scene(), m_engine.services().screen, real_seconds());
         // The game stands still meanwhile, as it does while the painting goes on.
         m_last = SDL_GetPerformanceCounter();
         m_pacer.make_due();
@@ -270,23 +328,8 @@ bool WindowLoop::frame() {
 #endif
         return false;
     }
-    for (int i = 0; i < due; ++i) {
-        input.begin_frame();
-        pump_events();
-        update_sizes();
-        follow_controller();
-        m_driver.feed_scripted_input();
-        const int frames = m_driver.frames_this_tick();
-        for (int k = 0; k < frames; ++k) {
-            // The frames a tick adds past its first have no live events of their own.
-            if (k > 0) {
-                input.begin_frame();
-                m_driver.feed_scripted_input();
-            }
-            m_engine.step();
-            if (m_driver.after_step()) return true;
-        }
-    }
+    for (int i = 0; i < due; ++i)
+        if (tick()) return true;
     const bool minimised = (SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) != 0;
     const double calm_rate = m_engine.scene().render_settings().calm_frame_rate;
     if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds(), calm_rate)) {
@@ -341,8 +384,9 @@ struct WindowRun {
     int status = 0;
 };
 
-// Start-up: the data folder (the window's size is kept in it), the window at the size asked for
-// or remembered, its renderer, and SDL's device services and mixer in place of the headless ones.
+// Start-up: the data folder (the window's size is kept in it), SDL's device services and mixer
+// in place of the headless ones, and the window at the size asked for or remembered, still
+// without its context (see make_context).
 engine::Result<OpenWindow> open_window(const engine::Options& options, engine::Services& services) {
     if (!options.data_dir.empty())
         services.storage.set_data_folder(options.data_dir);
@@ -364,20 +408,27 @@ engine::Result<OpenWindow> open_window(const engine::Options& options, engine::S
             settings.fullscreen = remembered->fullscreen;
         }
     settings.dialect = requested_dialect();
-    auto window = GlWindow::open(settings);
-    if (!window) return engine::failure(window.error());
-    opened.window = std::move(*window);
-    services.log.info("window: " + opened.window->description());
-    auto renderer = Renderer::create(settings.dialect, services.log);
-    if (!renderer) return engine::failure(renderer.error());
-    opened.renderer = std::move(*renderer);
 
     auto device = std::make_unique<SdlDeviceServices>(services.log);
     opened.device = device.get();
     if (options.launch.language) device->set_language_override(*options.launch.language);
     services.device = std::move(device);
     services.audio = std::make_unique<MixerAudioDevice>(services.log);
+
+    auto window = GlWindow::open_without_context(settings);
+    if (!window) return engine::failure(window.error());
+    opened.window = std::move(*window);
     return opened;
+}
+
+// The window's context and the renderer that draws in it.
+engine::Status make_context(OpenWindow& opened, engine::Services& services) {
+    if (engine::Status made = opened.window->make_context(); !made) return made;
+    services.log.info("window: " + opened.window->description());
+    auto renderer = Renderer::create(opened.window->dialect(), services.log);
+    if (!renderer) return engine::failure(renderer.error());
+    opened.renderer = std::move(*renderer);
+    return engine::success();
 }
 
 // What runs once the game has quit: the window remembered, the screenshot asked for, the
@@ -400,12 +451,18 @@ void finish_run(WindowRun& run, const std::string& screenshot_file, engine::Serv
 // returns when the game has quit; in the browser the page calls the frames from then on.
 void play(engine::Engine& engine, const engine::Options& options, const std::string& first_scene, WindowRun& run) {
     engine::Driver& driver = run.driver.emplace(engine, options);
-    WindowLoop& loop = run.loop.emplace(engine, *run.opened.window, *run.opened.renderer, *run.opened.device, driver,
-                                        !run.opened.size_given);
+    WindowLoop& loop =
+        run.loop.emplace(engine, *run.opened.window, *run.opened.device, driver, !run.opened.size_given);
     if (engine::Status started = driver.start(first_scene); !started) {
         run.status = fail(started.error());
         return;
     }
+    loop.start_first_scene();
+    if (engine::Status made = make_context(run.opened, engine.services()); !made) {
+        run.status = fail(made.error());
+        return;
+    }
+    loop.attach(*run.opened.renderer);
     loop.run([held = &run, screenshot_file = options.screenshot_file, services = &engine.services()] {
         finish_run(*held, screenshot_file, *services);
     });
@@ -423,16 +480,20 @@ void shut_down(WindowRun& run, engine::Services& services) {
 }  // namespace
 
 int run_window(engine::Engine& engine, const engine::Options& options, const std::string& first_scene) {
+    find_font_files_ahead();
     auto run = std::make_unique<WindowRun>();
     if (!run->sdl.ok())
         return fail(std::string("cannot start SDL (") + SDL_GetError() +
                     "); is there a display? Run with --headless to play without a window");
     if (shows_nothing(SDL_GetCurrentVideoDriver()) && std::getenv("SDL_VIDEODRIVER") == nullptr)
         return fail("no display to open a window on (set DISPLAY, or run with --headless to play without one)");
-    engine::Result<OpenWindow> opened = open_window(options, engine.services());
-    if (!opened) return fail(opened.error());
-    run->opened = std::move(*opened);
-    play(engine, options, first_scene, *run);
+    // SDL's device services go in before the window opens, and whatever happens, out before SDL.
+    if (engine::Result<OpenWindow> opened = open_window(options, engine.services()); opened) {
+        run->opened = std::move(*opened);
+        play(engine, options, first_scene, *run);
+    } else {
+        run->status = fail(opened.error());
+    }
     shut_down(*run, engine.services());
     return run->status;
 }

@@ -18,6 +18,7 @@
 #include "backend/sdl/renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_burst.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "window_fixture.hpp"
 
@@ -562,6 +563,43 @@ TEST_F(RendererTest, APictureWithSidesThatArePowersOfTwoIsPaddedAroundIt) {
                     EXPECT_EQ(got, inside ? picture[(static_cast<std::size_t>(y) * c.width + x) * 4 + k] : 0)
                         << what << " at " << x << ", " << y;
                 }
+    }
+}
+
+// Levels made ahead on another thread are uploaded in place of the texture's pixels only while
+// the texture is still as they were made from it. Here they differ from the pixels, so that the
+// frame shows which of the two went up.
+TEST_F(RendererTest, LevelsMadeAheadStandForTheTextureOnlyAtTheirVersion) {
+    auto filled = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> rgba(std::size_t(8) * 8 * 4, 255);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = r;
+            rgba[i + 1] = g;
+            rgba[i + 2] = b;
+        }
+        return rgba;
+    };
+    for (bool changed_since : {false, true}) {
+        engine::Engine engine;
+        engine.services().scenes.add("Sky", [](engine::Scene&) {});
+        engine.scene().load_now("Sky");
+        auto sky = engine::Texture::make("Sky", 8, 8);
+        sky->pixels = filled(255, 0, 0);
+        engine.scene().render_settings().sky->set_texture("_DownTex", sky);
+        renderer->adopt_levels(sky, sky->version,
+                               backend::sdl::TextureLevels::make(filled(0, 0, 255), 8, 8, {false, true}));
+        if (changed_since) {
+            sky->pixels = filled(0, 255, 0);
+            sky->version += 1;
+        }
+        renderer->draw(engine.scene(), window->pixels(), 0.0);
+        const std::vector<std::uint8_t> frame = read_frame();
+        window->swap();
+        const engine::Screen screen = window->pixels();
+        const std::uint8_t* centre = &frame[(std::size_t(screen.height / 2) * screen.width + screen.width / 2) * 4];
+        EXPECT_EQ(centre[0], 0) << (changed_since ? "the pixels as changed" : "the levels made ahead");
+        EXPECT_EQ(centre[1], changed_since ? 255 : 0);
+        EXPECT_EQ(centre[2], changed_since ? 0 : 255);
     }
 }
 

@@ -61,6 +61,15 @@ TEST(ScenePreparation, ANewSceneWaitsForItsStartStepsAndThenForItsTexturesPainte
     EXPECT_FALSE(preparation.holds_back(scene));
     EXPECT_TRUE(field.surface->painted());
     EXPECT_TRUE(field.painted_elsewhere) << "painted off the game's thread";
+    // With its levels for the GPU, premultiplied, made there too, and handed over once.
+    std::vector<ScenePreparation::Painted> painted = preparation.take_painted();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].texture, field.surface);
+    EXPECT_EQ(painted[0].version, field.surface->version);
+    ASSERT_EQ(painted[0].levels.levels.size(), 3u) << "4x4, 2x2, 1x1";
+    EXPECT_EQ(painted[0].levels.levels[0].rgba[0], (200 * 200 + 127) / 255);
+    EXPECT_TRUE(preparation.take_painted().empty());
+    EXPECT_TRUE(preparation.ready(scene));
 
     // The next load is a new scene again.
     scene.load_now("Field");

@@ -9,8 +9,11 @@
 #include <thread>
 
 #include "backend/sdl/window_app.hpp"
-#include "support/temp_folder.hpp"
+#include "backend/sdl/window_memory.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/storage/storage.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "support/temp_folder.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -213,6 +216,64 @@ TEST(Window, WithoutADisplayTheRunSaysSoInsteadOfRunningUnseen) {
     EXPECT_EQ(status, 2);
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
     EXPECT_EQ(engine.services().clock.frame(), 0u) << "no frame ran";
+}
+
+// A first scene as a battle's: its start step paints its sky (lazily, as the art does) and
+// notes the screen and the language it starts with; its next frame may paint the sky again.
+class PaintsItsSky final : public engine::ComponentOf<PaintsItsSky> {
+public:
+    static inline bool repaint = false;
+    static inline engine::Screen started_on;
+    static inline std::string started_in;
+    engine::TexturePtr sky = engine::Texture::make_lazy("Ahead_Sky", 96, 54, false, [] {
+        std::vector<std::uint8_t> red(std::size_t(96) * 54 * 4, 255);
+        for (std::size_t i = 0; i < red.size(); i += 4) red[i + 1] = red[i + 2] = 0;
+        return red;
+    });
+    void on_start() override {
+        started_on = services().screen;
+        started_in = services().device->system_language();
+        scene().render_settings().sky->set_texture("_DownTex", sky);
+    }
+    void on_frame() override {
+        if (!repaint || scene().frames_since_load() != 1) return;
+        for (int y = 0; y < sky->height; ++y)
+            for (int x = 0; x < sky->width; ++x) sky->set(x, y, 0, 255, 0);
+        sky->version += 1;
+    }
+};
+
+// The first scene starts while the window's GL context is still being made, and its sky is
+// painted meanwhile: it must start in the window it is shown in (its size, the language asked
+// for), and show the sky as its frames left it.
+TEST(Window, TheFirstSceneStartsInItsWindowAndShowsWhatItPainted) {
+    for (bool repaint : {false, true}) {
+        test::TempFolder folder;
+        engine::Options options = window_options(folder);
+        // The size the last run left, which only the window knows: the command line gives none.
+        options.screen.reset();
+        engine::Storage last_run;
+        last_run.set_data_folder(options.data_dir);
+        engine::Log log;
+        backend::sdl::write_window_memory(last_run, log, backend::sdl::WindowMemory{1000, 500, false});
+        options.launch.language = "es";
+        options.frames = 4;
+        options.screenshot_file = folder.file("sky.png");
+        engine::Engine engine;
+        engine.services().scenes.add("Sky", [](engine::Scene& scene) { scene.create("Sky").add<PaintsItsSky>(); });
+        PaintsItsSky::repaint = repaint;
+        ASSERT_EQ(backend::sdl::run_window(engine, options, "Sky"), 0);
+        expect_no_gl_errors(engine);
+        EXPECT_EQ(PaintsItsSky::started_on.width, 1000);
+        EXPECT_EQ(PaintsItsSky::started_on.height, 500);
+        EXPECT_EQ(PaintsItsSky::started_in, "es");
+
+        Picture picture = Picture::load(options.screenshot_file);
+        ASSERT_EQ(picture.width, 1000);
+        const Rgb want = repaint ? Rgb{0, 255, 0} : Rgb{255, 0, 0};
+        for (auto [x, y] : {std::pair{10.0f, 10.0f}, {500.0f, 250.0f}, {990.0f, 490.0f}})
+            expect_near(picture.at(x, y), want, 2, repaint ? "the sky as painted again" : "the sky painted ahead");
+    }
 }
 
 // The pointer as a mouse, and as a finger (SDL makes the mouse act as one, as Xvfb has no
