@@ -25,6 +25,9 @@ float unit(std::uint64_t bits) { return static_cast<float>(bits >> 40) / static_
 void spark_records(const engine::ParticleBurst& burst, engine::vec3 origin, std::vector<SparkRecord>& out) {
     const int count = std::clamp(burst.count, 0, max_sparks_per_burst);
     if (count == 0 || !(burst.lifetime > 0.0f)) return;
+    // Sized once and written in place: a burst may have thousands of sparks.
+    const std::size_t first = out.size();
+    out.resize(first + static_cast<std::size_t>(count) + (burst.flash ? 1 : 0));
     SparkRecord spark;
     spark.origin = origin;
     spark.start_color = burst.start_color;
@@ -40,14 +43,14 @@ void spark_records(const engine::ParticleBurst& burst, engine::vec3 origin, std:
         spark.direction = engine::vec3(ring * std::cos(phi), z, ring * std::sin(phi));
         spark.reach = speed * burst.lifetime * 0.5f;
         spark.size = burst.size * (0.6f + 0.4f * unit(mix(h + 2)));
-        out.push_back(spark);
+        out[first + static_cast<std::size_t>(i)] = spark;
     }
     if (burst.flash) {
         spark.direction = engine::vec3(0.0f);
         spark.reach = 0.0f;
         spark.size = burst.size * 5.0f;
         spark.flash = 1;
-        out.push_back(spark);
+        out.back() = spark;
     }
 }
 

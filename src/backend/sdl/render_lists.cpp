@@ -36,19 +36,24 @@ void RenderLists::update(engine::Scene& scene) {
     feed.watch();
     m_scene_serial = feed.serial();
     m_frame = scene.services().clock.frame();
-    // What is new or rebuilt is taken in after what went, so that new instances take the
-    // places of those gone instead of the groups' last moving into them.
+    // The changes are sorted by kind first and acted on after, each kind in a loop of its own:
+    // a short loop over many objects lets the processor fetch several from memory at once,
+    // where one that does everything for each waits for each in turn. What is new or rebuilt is
+    // taken in after what went, so that new instances take the places of those gone instead of
+    // the groups' last moving into them.
+    m_gone.clear();
+    m_moved.clear();
+    m_moved_parts.clear();
     m_rebuilt.clear();
     const bool told = scene.take_changes_each([&](const engine::ObjectChange& change, engine::SceneObject* object) {
-        if (!same_scene) return;
         if (object == nullptr)
-            forget(change.id);
+            m_gone.push_back(change.id);
         else if ((change.what & engine::ObjectChange::rebuilt) != 0)
             m_rebuilt.push_back(object);
         else if (object->parent() == nullptr)
-            move(*object, scene);
+            m_moved.push_back(Moved{change.id, object, nullptr, {}});
         else
-            move_part(*object, scene);
+            m_moved_parts.push_back(object);
     });
     if (!told || !same_scene) {
         clear();
@@ -56,6 +61,15 @@ void RenderLists::update(engine::Scene& scene) {
             if (object->parent() == nullptr) take_in(*object);
         return;
     }
+    for (engine::ObjectId id : m_gone) forget(id);
+    // Where each moved root is and what it holds, then its parts placed: two short loops.
+    for (Moved& root : m_moved) {
+        root.tree = held_of(root.id);
+        root.world = root.object->local_matrix();
+    }
+    for (const Moved& root : m_moved)
+        if (root.tree != nullptr) move(root, scene);
+    for (engine::SceneObject* part : m_moved_parts) move_part(*part, scene);
     for (engine::SceneObject* object : m_rebuilt) take_in(*object);
     for (const std::unique_ptr<Group>& group : m_groups)
         if (!group->holes.empty()) fill_holes(*group);
@@ -99,8 +113,8 @@ void RenderLists::add_subtree(engine::SceneObject& object, engine::ObjectId root
         claim(id).holder = root;
         HeldObject& holder = m_held[root.index];
         auto hold = [&](const void* component, Kind kind) -> Held& {
-            return holder.items.emplace_back(Held{component, nullptr, 0, kind, static_cast<std::uint8_t>(depth), id,
-                                                  depth == 1 ? object.local_matrix() : glm::mat4(1.0f)});
+            return holder.items.push_back(Held{component, nullptr, 0, kind, static_cast<std::uint8_t>(depth), id,
+                                               depth == 1 ? object.local_matrix() : glm::mat4(1.0f)});
         };
         for (const auto& component : object.components()) {
             if (component->removed() || !component->enabled()) continue;
@@ -158,7 +172,7 @@ void RenderLists::drop_items_of(engine::ObjectId holder, engine::ObjectId object
 }
 
 void RenderLists::drop_all_items(HeldObject& holder) {
-    for (const Held& held : holder.items) release(held);
+    for (std::size_t i = 0; i < holder.items.size(); ++i) release(holder.items[i]);
     holder.items.clear();
 }
 
@@ -185,13 +199,13 @@ void RenderLists::release(const Held& held) {
     }
 }
 
-void RenderLists::move(engine::SceneObject& root, engine::Scene& scene) {
-    const HeldObject* tree = held_of(root.id());
-    if (tree == nullptr) return;
-    const glm::mat4 world = root.local_matrix();
-    for (const Held& item : tree->items) {
+void RenderLists::move(const Moved& root, engine::Scene& scene) {
+    const glm::mat4& world = root.world;
+    const HeldItems& items = root.tree->items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Held& item = items[i];
         if (item.depth == 0) {
-            place(item, world, root.position());
+            place(item, world, root.object->position());
         } else if (item.depth == 1 && item.kind == Kind::mesh) {
             // A child's world matrix as its parent's world times its own local one.
             place(item, world * item.offset, {});
@@ -213,7 +227,8 @@ void RenderLists::move_part(engine::SceneObject& part, engine::Scene& scene) {
             if (o == &part) return true;
         return false;
     };
-    for (Held& item : tree->items) {
+    for (std::size_t i = 0; i < tree->items.size(); ++i) {
+        Held& item = tree->items[i];
         const engine::SceneObject* object = scene.find(item.object);
         if (object == nullptr || !within(object)) continue;
         if (item.depth == 1) item.offset = object->local_matrix();

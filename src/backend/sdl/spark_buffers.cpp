@@ -51,30 +51,36 @@ int SparkBuffers::lane_for(int bin, float lifetime) {
     return lanes() - 1;
 }
 
-void SparkBuffers::append(int lane, const SparkRecord* records, std::uint32_t count, Place& place) {
+void SparkBuffers::settle(int lane, std::uint32_t start, Place& place) {
     Lane& to = m_lanes[static_cast<std::size_t>(lane)];
     place.lane = lane;
-    place.start = static_cast<std::uint32_t>(to.records.size());
-    place.count = count;
-    to.records.insert(to.records.end(), records, records + count);
-    to.in_use += count;
-    if (count > 0) to.stale.push_back(Range{place.start, place.start + count});
+    place.start = start;
+    place.count = static_cast<std::uint32_t>(to.records.size()) - start;
+    to.in_use += place.count;
+    if (place.count > 0) to.stale.push_back(Range{start, start + place.count});
 }
 
 void SparkBuffers::write(const engine::ParticleBurst& burst, engine::vec3 origin, int bin, Place& place) {
-    m_written.clear();
-    spark_records(burst, origin, m_written);
+    const int lane = lane_for(bin, burst.lifetime);
+    std::vector<SparkRecord>& records = m_lanes[static_cast<std::size_t>(lane)].records;
+    const auto start = static_cast<std::uint32_t>(records.size());
+    // Written where they stay, not built aside and copied there.
+    spark_records(burst, origin, records);
     place.shown_until = burst.birth_frame + frames_shown(burst.lifetime);
-    append(lane_for(bin, burst.lifetime), m_written.data(), static_cast<std::uint32_t>(m_written.size()), place);
+    settle(lane, start, place);
 }
 
 void SparkBuffers::move(Place& place, int bin) {
     const Lane& from = m_lanes[static_cast<std::size_t>(place.lane)];
-    m_written.assign(from.records.begin() + place.start, from.records.begin() + place.start + place.count);
+    m_moving.assign(from.records.begin() + place.start, from.records.begin() + place.start + place.count);
     const float lifetime = from.lifetime;
     Place old = place;
     erase(old, 0);
-    append(lane_for(bin, lifetime), m_written.data(), place.count, place);
+    const int lane = lane_for(bin, lifetime);
+    std::vector<SparkRecord>& records = m_lanes[static_cast<std::size_t>(lane)].records;
+    const auto start = static_cast<std::uint32_t>(records.size());
+    records.insert(records.end(), m_moving.begin(), m_moving.end());
+    settle(lane, start, place);
 }
 
 void SparkBuffers::set_origin(const Place& place, engine::vec3 origin) {

@@ -73,10 +73,11 @@ private:
     };
     /// The lane of `bin` for bursts of that lifetime: made if the bin has room for one more.
     int lane_for(int bin, float lifetime);
-    void append(int lane, const SparkRecord* records, std::uint32_t count, Place& place);
+    /// Makes `place` the records of the lane from `start` to its end, just written.
+    void settle(int lane, std::uint32_t start, Place& place);
 
     std::vector<Lane> m_lanes;
-    std::vector<SparkRecord> m_written;  // reused between bursts
+    std::vector<SparkRecord> m_moving;  // a moved burst's records, reused
 };
 
 }  // namespace backend::sdl

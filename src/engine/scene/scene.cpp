@@ -392,12 +392,6 @@ void Scene::quit() {
         if (Component* c = m_components[i]; c != nullptr && !c->m_removed) c->on_quit();
 }
 
-bool Scene::take_changes(std::vector<ObjectChange>& out) {
-    out.clear();
-    out.reserve(m_changes.m_recorded.size());
-    return take_changes_each([&](const ObjectChange& change, const SceneObject*) { out.push_back(change); });
-}
-
 void Scene::forget_changes() {
     m_changes.m_everything = false;
     m_changes.m_recorded.clear();

@@ -42,12 +42,9 @@ public:
     WidgetSystem& widgets() { return m_widgets; }
     RenderSettings& render_settings() { return m_render; }
     SceneChanges& changes() { return m_changes; }
-    /// Hands the objects changed since the last call to `out` (replacing its contents), clearing
-    /// their marks. False when the feed cannot tell (its first take, or after it overflowed):
-    /// then everything is to be taken as changed, and `out` is empty.
-    bool take_changes(std::vector<ObjectChange>& out);
-    /// The same, handing each change to visit(change, object) as it is taken, the object null
-    /// when it is gone: a watcher of many changes then reads each object while it is at hand.
+    /// Hands each object changed since the last call to visit(change, object), the object null
+    /// when it is gone, clearing its marks. False when the feed cannot tell (its first take, or
+    /// after it overflowed): then everything is to be taken as changed, and nothing is handed.
     /// The visit must not change the scene.
     template <class Visit>
     bool take_changes_each(Visit&& visit) {

@@ -190,6 +190,14 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
              scene.destroy(object("Rim Explosion"));
              step();
          }},
+        {"bursts come beside the one shown", [&] {
+             const auto& shown = object("Explosion").get<engine::ParticleBurst>();
+             for (float x : {-14.0f, 10.0f}) {
+                 engine::SceneObject& blast = scene.create("Blast");
+                 blast.set_position(engine::vec3(x, 0.0f, 4.0f));
+                 blast.add<engine::ParticleBurst>(shown).speed = 2.0f;
+             }
+         }},
         // A shot's glowing parts are children of the flying root: the lists place them from
         // the root's matrix, so every way a part can stop following it must show.
         {"a root with two parts and a grandchild comes", [&] {
@@ -216,6 +224,27 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
              object("Shot").set_position(engine::vec3(2.0f, 0.0f, 18.0f));
          }},
         {"the root flies after a part moved on it", [&] { object("Shot").set_position(engine::vec3(8.0f, 0.0f, 16.0f)); }},
+        {"a fourth part comes", [&] {
+             const auto& big = object("Planet Big").get<engine::MeshRenderer>();
+             engine::SceneObject& fin = scene.create("Fin", &object("Shot"));
+             fin.set_local_position(engine::vec3(0.0f, 0.0f, -3.0f));
+             fin.set_local_scale(engine::vec3(1.5f));
+             fin.add<engine::MeshRenderer>(big.mesh, big.material);
+         }},
+        // What went, what moved and what came in one frame are each taken in a pass of their own.
+        {"a root flies as a part of it goes and dots come and go", [&] {
+             scene.destroy(object("Fin"));
+             std::vector<engine::SceneObject*> dots = scene.find_all_by_tag("Trace");
+             scene.destroy(*dots.front());
+             const auto& look = dots.back()->get<engine::MeshRenderer>();
+             engine::SceneObject& dot = scene.create("New Dot");
+             dot.set_tag("Trace");
+             dot.set_position(engine::vec3(6.0f, 0.0f, 16.0f));
+             dot.add<engine::MeshRenderer>(look.mesh, look.material);
+             step();
+             object("Shot").set_position(engine::vec3(10.0f, 0.0f, 15.0f));
+             dots.back()->set_position(engine::vec3(-8.0f, 0.0f, 20.0f));
+         }},
         {"a part is switched off while its root flies", [&] {
              object("Halo").set_active(false);
              object("Shot").set_position(engine::vec3(12.0f, 0.0f, 14.0f));

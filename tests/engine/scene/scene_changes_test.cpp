@@ -12,6 +12,12 @@ using engine::ObjectChange;
 
 class Marker : public engine::ComponentOf<Marker> {};
 
+// The changes of one take, in the order they are handed.
+bool take(engine::Scene& scene, std::vector<ObjectChange>& out) {
+    out.clear();
+    return scene.take_changes_each([&](const ObjectChange& c, const engine::SceneObject*) { out.push_back(c); });
+}
+
 std::uint8_t what_of(const std::vector<ObjectChange>& changes, engine::ObjectId id) {
     std::uint8_t what = 0;
     for (const ObjectChange& c : changes)
@@ -26,14 +32,14 @@ TEST(SceneChanges, AWatcherIsToldWhatChangedOnceAndNothingBeforeItWatched) {
     engine::SceneObject& before = scene.create("Before");
     before.set_position(engine::vec3(1.0f));
     scene.changes().watch();
-    EXPECT_FALSE(scene.take_changes(changes)) << "what was there before watching: read it whole";
-    EXPECT_TRUE(scene.take_changes(changes));
+    EXPECT_FALSE(take(scene, changes)) << "what was there before watching: read it whole";
+    EXPECT_TRUE(take(scene, changes));
     EXPECT_TRUE(changes.empty());
 
     engine::SceneObject& still = scene.create("Still");
     engine::SceneObject& mover = scene.create("Mover");
     engine::SceneObject& child = scene.create("Child", &before);
-    ASSERT_TRUE(scene.take_changes(changes));
+    ASSERT_TRUE(take(scene, changes));
     EXPECT_EQ(changes.size(), 3u);
     for (engine::SceneObject* made : {&still, &mover, &child})
         EXPECT_NE(what_of(changes, made->id()) & ObjectChange::rebuilt, 0) << made->name();
@@ -58,7 +64,7 @@ TEST(SceneChanges, AWatcherIsToldWhatChangedOnceAndNothingBeforeItWatched) {
     };
     for (const Case& c : cases) {
         c.apply(mover);
-        ASSERT_TRUE(scene.take_changes(changes)) << c.what;
+        ASSERT_TRUE(take(scene, changes)) << c.what;
         ASSERT_EQ(changes.size(), 1u) << c.what << ": once, and only the object that changed";
         EXPECT_EQ(changes[0].id, mover.id()) << c.what;
         EXPECT_EQ(changes[0].what, c.told) << c.what;
@@ -69,7 +75,7 @@ TEST(SceneChanges, AWatcherIsToldWhatChangedOnceAndNothingBeforeItWatched) {
     const engine::ObjectId gone_child = child.id();
     scene.destroy(before);
     game.step();
-    ASSERT_TRUE(scene.take_changes(changes));
+    ASSERT_TRUE(take(scene, changes));
     for (engine::ObjectId id : {parent, gone_child}) {
         EXPECT_NE(what_of(changes, id), 0);
         EXPECT_EQ(scene.find(id), nullptr);
@@ -85,7 +91,7 @@ TEST(SceneChanges, AWatcherIsToldWhatChangedOnceAndNothingBeforeItWatched) {
         EXPECT_EQ(object, c.id == made.id() ? &made : nullptr);
     }));
     EXPECT_EQ(handed.size(), 2u);
-    ASSERT_TRUE(scene.take_changes(changes));
+    ASSERT_TRUE(take(scene, changes));
     EXPECT_TRUE(changes.empty()) << "taken once";
 }
 
@@ -96,7 +102,7 @@ TEST(SceneChanges, AnUnwatchedSceneKeepsNoList) {
     game.step();
     std::vector<ObjectChange> changes;
     scene.changes().watch();
-    EXPECT_FALSE(scene.take_changes(changes));
+    EXPECT_FALSE(take(scene, changes));
     EXPECT_TRUE(changes.empty());
 }
 
