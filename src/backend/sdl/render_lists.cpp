@@ -113,8 +113,8 @@ void RenderLists::add_subtree(engine::SceneObject& object, engine::ObjectId root
         claim(id).holder = root;
         HeldObject& holder = m_held[root.index];
         auto hold = [&](const void* component, Kind kind) -> Held& {
-            return holder.items.push_back(Held{component, nullptr, 0, kind, static_cast<std::uint8_t>(depth), id,
-                                               depth == 1 ? object.local_matrix() : glm::mat4(1.0f)});
+            return holder.items.emplace_back(Held{component, nullptr, 0, kind, static_cast<std::uint8_t>(depth), id,
+                                                  depth == 1 ? object.local_matrix() : glm::mat4(1.0f)});
         };
         for (const auto& component : object.components()) {
             if (component->removed() || !component->enabled()) continue;
@@ -172,7 +172,7 @@ void RenderLists::drop_items_of(engine::ObjectId holder, engine::ObjectId object
 }
 
 void RenderLists::drop_all_items(HeldObject& holder) {
-    for (std::size_t i = 0; i < holder.items.size(); ++i) release(holder.items[i]);
+    for (const Held& held : holder.items) release(held);
     holder.items.clear();
 }
 
@@ -201,9 +201,7 @@ void RenderLists::release(const Held& held) {
 
 void RenderLists::move(const Moved& root, engine::Scene& scene) {
     const glm::mat4& world = root.world;
-    const HeldItems& items = root.tree->items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const Held& item = items[i];
+    for (const Held& item : root.tree->items) {
         if (item.depth == 0) {
             place(item, world, root.object->position());
         } else if (item.depth == 1 && item.kind == Kind::mesh) {
@@ -227,8 +225,7 @@ void RenderLists::move_part(engine::SceneObject& part, engine::Scene& scene) {
             if (o == &part) return true;
         return false;
     };
-    for (std::size_t i = 0; i < tree->items.size(); ++i) {
-        Held& item = tree->items[i];
+    for (Held& item : tree->items) {
         const engine::SceneObject* object = scene.find(item.object);
         if (object == nullptr || !within(object)) continue;
         if (item.depth == 1) item.offset = object->local_matrix();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -96,41 +95,14 @@ public:
 private:
     enum class Kind : std::uint8_t { mesh, text, burst, camera };
     struct Held {
-        const void* component = nullptr;  // only compared: it may be freed already
+        const void* component;  // only compared: it may be freed already
         Group* group = nullptr;    // of a mesh renderer's instance,
         std::uint32_t index = 0;  // and its place in the group, or a burst's in the bursts
-        Kind kind = Kind::mesh;
+        Kind kind;
         /// Of its object in its tree: 0 the root, 1 a child of the root, 2 anything deeper.
         std::uint8_t depth = 0;
         engine::ObjectId object;  // whose component it is
         glm::mat4 offset{1.0f};   // a child's local matrix: where it sits on the root
-    };
-    /// What a tree's root holds. The first few items lie in the record itself: a trace dot has
-    /// one and a shot two, and a moving shot is placed from a record already at hand rather than
-    /// from a list elsewhere in memory.
-    class HeldItems {
-    public:
-        std::size_t size() const { return m_size; }
-        Held& operator[](std::size_t i) { return i < kept_inline ? m_first[i] : m_more[i - kept_inline]; }
-        const Held& operator[](std::size_t i) const { return i < kept_inline ? m_first[i] : m_more[i - kept_inline]; }
-        Held& push_back(const Held& held) {
-            if (m_size < kept_inline) return m_first[m_size++] = held;
-            ++m_size;
-            return m_more.emplace_back(held);
-        }
-        void pop_back() {
-            if (m_size-- > kept_inline) m_more.pop_back();
-        }
-        void clear() {
-            m_size = 0;
-            m_more.clear();
-        }
-
-    private:
-        static constexpr std::size_t kept_inline = 2;
-        std::uint32_t m_size = 0;
-        std::array<Held, kept_inline> m_first;
-        std::vector<Held> m_more;
     };
     /// What the lists know of the object in one slot of the scene, by the slot's index: no
     /// hashing, and the memory stays for the slot's next object. What a tree draws is held
@@ -139,7 +111,7 @@ private:
     struct HeldObject {
         std::uint32_t generation = 0;
         engine::ObjectId holder;  // the root whose items hold this object's
-        HeldItems items;          // of the whole tree, when this object is a root
+        std::vector<Held> items;  // of the whole tree, when this object is a root
     };
     struct GroupKey {
         const engine::Mesh* mesh;
