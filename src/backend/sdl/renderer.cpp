@@ -132,8 +132,23 @@ GLuint Renderer::stand_in(const engine::Texture& texture) {
 
 void Renderer::rehearse(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
     m_rehearsing = true;
+    // What the scene shows later goes first: the scene's own draw then leaves the lists its own.
+    rehearse_shown_later(scene.render_settings().shown_later, screen, real_seconds);
     draw(scene, screen, real_seconds);
     m_rehearsing = false;
+}
+
+void Renderer::rehearse_shown_later(const std::vector<engine::ObjectTemplate>& shown_later,
+                                    const engine::Screen& screen, double real_seconds) {
+    if (shown_later.empty()) return;
+    // A stage of its own, with services of its own: what these objects draw from the random
+    // source or play as they are made touches nothing of the game's, and nothing of them stays.
+    engine::Services services;
+    engine::Scene stage(services);
+    stage.create("Main Camera").add<engine::Camera>();
+    for (const engine::ObjectTemplate& shown : shown_later)
+        stage.instantiate(shown, engine::vec3(0.0f, 0.0f, 20.0f), engine::vec3(0.0f));
+    draw(stage, screen, real_seconds);
 }
 
 void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
