@@ -128,6 +128,11 @@ private:
     /// surface at once; one after the other they held that frame up for a third of a second.
     void paint_waiting_textures(engine::Scene& scene, bool meshes_shown);
 
+    /// Clears the framebuffer for a frame, but for the colours an opaque sky will cover.
+    void clear_frame(engine::Scene& scene);
+    /// Whether the scene's sky is drawn opaque over the whole screen.
+    bool sky_covers_screen(engine::Scene& scene);
+
     // renderer_scene.cpp
     void collect(engine::Scene& scene);
     void build_groups(const View& view);
