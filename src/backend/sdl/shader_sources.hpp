@@ -155,6 +155,7 @@ in vec4 a_instance1;
 in vec4 a_instance2;
 in vec4 a_instance3;
 uniform mat4 u_view_projection;
+uniform vec4 u_color;    // premultiplied
 uniform bool u_rounded;  // a_normal is a quad's rounding, not a normal
 out vec2 v_uv;
 out vec4 v_color;
@@ -162,7 +163,8 @@ out vec3 v_rounding;
 void main() {
     mat4 model = mat4(a_instance0, a_instance1, a_instance2, a_instance3);
     v_uv = vec2(a_uv.x, 1.0 - a_uv.y);
-    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    // The material's colour here rather than at each pixel: the sky covers the whole screen.
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a) * u_color;
     v_rounding = u_rounded ? a_normal : vec3(0.0);
     gl_Position = u_view_projection * (model * vec4(a_position, 1.0));
 }
@@ -170,7 +172,6 @@ void main() {
 
 inline constexpr std::string_view flat_fragment = R"(
 uniform sampler2D u_texture;
-uniform vec4 u_color;       // premultiplied
 uniform vec3 u_emission;
 uniform float u_coverage;   // 1 covers what is behind by alpha, 0 adds light to it
 in vec2 v_uv;
@@ -178,7 +179,7 @@ in vec4 v_color;
 in vec3 v_rounding;
 out vec4 frag_color;
 void main() {
-    vec4 c = texture(u_texture, v_uv) * u_color * v_color;
+    vec4 c = texture(u_texture, v_uv) * v_color;
     float radius = v_rounding.z;
     if (radius > 0.0) {
         // Signed distance to the rounded rectangle, one pixel of soft edge. A rounded quad's
