@@ -179,10 +179,10 @@ private:
     GlDialect m_dialect;
     engine::Log& m_log;
     /// Solid meshes, lit and unlit alike, told apart by a uniform: one program, so that they
-    /// share the driver's shader variant; and transparent ones that are lit.
+    /// share the driver's shader variant; and transparent ones that are lit or glow.
     ShaderProgram m_mesh_program;
     ShaderProgram m_particle_program;
-    /// Quads and the unlit transparent meshes.
+    /// Quads and the other transparent meshes.
     ShaderProgram m_flat_program;
     GlBuffer m_particle_corners;
     /// White, for what has no texture of its own (or a plain white one), in the sampling of

@@ -195,8 +195,9 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
         }
         const engine::Material& material = *group.material;
         const bool lit_material = material.shader == engine::ShaderKind::lit;
+        const bool flat = transparent && !lit_material && material.emission == engine::vec3(0.0f);
         // Sparks drawn between two groups use a program of their own.
-        const ShaderProgram& program = transparent && !lit_material ? m_flat_program : lit;
+        const ShaderProgram& program = flat ? m_flat_program : lit;
         program.use();
         glUniform1i(program.uniform("u_lit"), lit_material ? 1 : 0);
         set_color(program.uniform("u_color"), material.color);

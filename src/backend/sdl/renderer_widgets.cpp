@@ -147,7 +147,6 @@ void Renderer::use_quad_program(const glm::mat4& view_projection) {
     glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE, &view_projection[0][0]);
     glUniform1i(program.uniform("u_rounded"), 1);
     glUniform4f(program.uniform("u_color"), 1.0f, 1.0f, 1.0f, 1.0f);
-    glUniform3f(program.uniform("u_emission"), 0.0f, 0.0f, 0.0f);
     glUniform1f(program.uniform("u_coverage"), 1.0f);
 }
 

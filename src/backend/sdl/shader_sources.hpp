@@ -141,8 +141,8 @@ void main() {
 }
 )";
 
-// What is drawn flat, with no light: the sky, the widgets and texts, 3D texts and the unlit
-// transparent meshes (glows, flames, the fog). One small program, so that the driver's shader
+// What is drawn flat, with no light and no glow of its own: the sky, the widgets and texts, 3D
+// texts and the unlit transparent meshes (glows, flames, the fog). One small program, so that the driver's shader
 // variant for a blend and depth state serves all of them (a quad is a mesh of two triangles
 // with one instance), and its code carries none of the lighting that only solid meshes use.
 inline constexpr std::string_view flat_vertex = R"(
@@ -155,16 +155,18 @@ in vec4 a_instance1;
 in vec4 a_instance2;
 in vec4 a_instance3;
 uniform mat4 u_view_projection;
-uniform vec4 u_color;    // premultiplied
-uniform bool u_rounded;  // a_normal is a quad's rounding, not a normal
+uniform vec4 u_color;       // premultiplied
+uniform float u_coverage;   // 1 covers what is behind by alpha, 0 adds light to it
+uniform bool u_rounded;     // a_normal is a quad's rounding, not a normal
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_rounding;
 void main() {
     mat4 model = mat4(a_instance0, a_instance1, a_instance2, a_instance3);
     v_uv = vec2(a_uv.x, 1.0 - a_uv.y);
-    // The material's colour here rather than at each pixel: the sky covers the whole screen.
-    v_color = vec4(a_color.rgb * a_color.a, a_color.a) * u_color;
+    // The material's colour and coverage here rather than at each pixel: the sky covers the
+    // whole screen, and the less the fragment stage does the sooner the driver has built it.
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a) * u_color * vec4(1.0, 1.0, 1.0, u_coverage);
     v_rounding = u_rounded ? a_normal : vec3(0.0);
     gl_Position = u_view_projection * (model * vec4(a_position, 1.0));
 }
@@ -172,8 +174,6 @@ void main() {
 
 inline constexpr std::string_view flat_fragment = R"(
 uniform sampler2D u_texture;
-uniform vec3 u_emission;
-uniform float u_coverage;   // 1 covers what is behind by alpha, 0 adds light to it
 in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_rounding;
@@ -189,7 +189,7 @@ void main() {
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         c *= clamp(0.5 - d, 0.0, 1.0);
     }
-    frag_color = vec4(c.rgb + u_emission * c.a, c.a * u_coverage);
+    frag_color = c;
 }
 )";
 

@@ -477,8 +477,9 @@ TEST_F(RendererTest, ARoundedImageLeavesOutItsCorners) {
     }
 }
 
-// Transparent meshes blend over what is behind as their material says, each kind, and those of
-// a lit material are lit: here by no light at all, so that they show their glow alone.
+// Transparent meshes blend over what is behind as their material says, each kind, glowing ones
+// with their glow, and those of a lit material lit: here by no light at all, so that they show
+// their glow alone.
 TEST_F(RendererTest, TransparentMeshesBlendAsTheirMaterialsSay) {
     // One layer, facing the camera above.
     auto sheet = std::make_shared<engine::Mesh>();
