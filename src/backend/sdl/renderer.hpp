@@ -129,9 +129,10 @@ private:
     void upload_instances(const View& view);
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
     /// Blending over, no depth: the state of the sky and the widgets, drawn as flat quads.
-    /// Depth tested at the nearest depth they would share the transparent meshes' shader
-    /// variant, but the test over the whole sky costs the idle main menu about 8 % more
-    /// processor time.
+    /// Depth tested at the nearest depth, and with pictures whose sides are powers of two, they
+    /// would share the transparent meshes' shader variant; but the test over the whole sky
+    /// costs the idle main menu more processor time each frame, and the sky is not such a
+    /// picture.
     void use_flat_quads();
     /// The flat program set up for quads whose corners `view_projection` takes to clip space.
     void use_quad_program(const glm::mat4& view_projection);
