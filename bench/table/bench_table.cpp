@@ -186,6 +186,8 @@ int main(int argc, char** argv) {
          no_counter},
         {"longest frame drawn after the first, processor time", window_value("longest_later_frame_ms"), "ms", 50.0,
          no_counter},
+        {"  the same in a battle where the player aims, fires and the shot bursts, longest of 5",
+         window_value("battle_longest_later_frame_ms"), "ms", 50.0, no_counter},
         {"main menu left alone, processor use over 10 s", window_value("idle_menu_cores"), "cores", std::nullopt,
          no_counter},
         {"peak resident memory of the window, two-player battle", window_value("battle_peak_mb"), "MB", std::nullopt,

@@ -11,6 +11,7 @@
 #include "content/replay_bar.hpp"
 #include "content/settings_screen.hpp"
 #include "content/star_row.hpp"
+#include "content/templates/battle_templates.hpp"
 #include "engine/physics/collision_volume.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/scene.hpp"
@@ -190,6 +191,7 @@ void build_battle_scene(engine::Scene& scene) {
     scene.render_settings().light_direction = light.light_direction;
     scene.render_settings().light_color = light.light_color;
     scene.render_settings().ambient = light.ambient;
+    scene.render_settings().shown_later = shown_later_in_battle();
 
     SceneObject& canvas = scene.create("Canvas");
     canvas.add<engine::Canvas>();

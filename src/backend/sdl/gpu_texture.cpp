@@ -24,8 +24,10 @@ TextureLevels TextureLevels::make(std::span<const std::uint8_t> pixels, int widt
     out.sampling = sampling;
     out.plain_white = std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t byte) { return byte == 255; });
     MipLevel level{width, height, std::vector<std::uint8_t>(pixels.begin(), pixels.end())};
+    out.opaque = true;
     for (std::size_t i = 0; i + 3 < level.rgba.size(); i += 4) {
         unsigned a = level.rgba[i + 3];
+        out.opaque = out.opaque && a == 255;
         for (std::size_t c = 0; c < 3; ++c)
             level.rgba[i + c] = static_cast<std::uint8_t>((level.rgba[i + c] * a + 127) / 255);
     }
@@ -51,6 +53,7 @@ GpuTexture GpuTexture::upload(const TextureLevels& levels) {
     const MipLevel& full = levels.levels.front();
     GpuTexture out;
     out.m_plain_white = levels.plain_white;
+    out.m_opaque = levels.opaque;
     out.m_texture = make_texture();
     out.m_width = full.width;
     out.m_height = full.height;

@@ -29,6 +29,7 @@ struct TextureLevels {
     std::vector<MipLevel> levels;
     TextureSampling sampling;
     bool plain_white = false;
+    bool opaque = false;
 
     /// From straight-alpha RGBA rows from the top, `width` × `height` × 4 bytes.
     static TextureLevels make(std::span<const std::uint8_t> pixels, int width, int height, TextureSampling sampling);
@@ -65,6 +66,8 @@ public:
     float extent_t() const { return m_extent_t; }
     /// Every texel opaque white: it samples as white whatever its sampling.
     bool plain_white() const { return m_plain_white; }
+    /// Every texel fully opaque: nothing under it shows through.
+    bool opaque() const { return m_opaque; }
 
 private:
     GpuTexture() = default;
@@ -74,6 +77,7 @@ private:
     float m_extent_s = 1.0f;
     float m_extent_t = 1.0f;
     bool m_plain_white = false;
+    bool m_opaque = false;
 };
 
 }  // namespace backend::sdl

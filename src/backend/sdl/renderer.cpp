@@ -132,8 +132,45 @@ GLuint Renderer::stand_in(const engine::Texture& texture) {
 
 void Renderer::rehearse(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
     m_rehearsing = true;
+    // What the scene shows later goes first: the scene's own draw then leaves the lists its own.
+    rehearse_shown_later(scene.render_settings().shown_later, screen, real_seconds);
     draw(scene, screen, real_seconds);
     m_rehearsing = false;
+}
+
+void Renderer::rehearse_shown_later(const std::vector<engine::ObjectTemplate>& shown_later,
+                                    const engine::Screen& screen, double real_seconds) {
+    if (shown_later.empty()) return;
+    // A stage of its own, with services of its own: what these objects draw from the random
+    // source or play as they are made touches nothing of the game's, and nothing of them stays.
+    engine::Services services;
+    engine::Scene stage(services);
+    stage.create("Main Camera").add<engine::Camera>();
+    for (const engine::ObjectTemplate& shown : shown_later)
+        stage.instantiate(shown, engine::vec3(0.0f, 0.0f, 20.0f), engine::vec3(0.0f));
+    draw(stage, screen, real_seconds);
+}
+
+void Renderer::clear_frame(engine::Scene& scene) {
+    const engine::Color clear = scene.render_settings().clear_color;
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    // Drawing in software, a clear is a pass over the whole framebuffer (at 1920×1080 with four
+    // samples a pixel, 33 MB a frame), and an opaque sky overwrites every pixel of it anyway. A
+    // tiling GPU (the GLES targets) clears its tiles for nothing, but would load the last frame
+    // into them instead.
+    const bool overwritten = m_dialect == GlDialect::desktop_330 && !m_rehearsing && sky_covers_screen(scene);
+    in_driver(m_stats, [&] { glClear(overwritten ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); });
+}
+
+bool Renderer::sky_covers_screen(engine::Scene& scene) {
+    const engine::MaterialPtr& sky = scene.render_settings().sky;
+    if (!sky || sky->color.a < 1.0f) return false;
+    const engine::TexturePtr image = sky->texture("_DownTex");
+    if (!image || image->width <= 0 || image->height <= 0) return false;
+    gpu_texture(image, *m_whites.flat);  // uploaded now if it is new
+    const auto& entry = m_textures.touch(image, m_frame);
+    return entry.gpu && entry.gpu->opaque();
 }
 
 void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
@@ -168,10 +205,6 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         glViewport(0, 0, 1, 1);
     else
         glViewport(0, 0, screen.width, screen.height);
-    const engine::Color clear = scene.render_settings().clear_color;
-    glDepthMask(GL_TRUE);
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    in_driver(m_stats, [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); });
     glDisable(GL_CULL_FACE);
 
     collect(scene);
@@ -190,6 +223,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
     }
     if (!m_rehearsing) paint_waiting_textures(scene, m_camera != nullptr);
 
+    clear_frame(scene);
     draw_sky(scene, screen);
     GD_GL_CHECK("the sky", m_log);
     if (m_camera != nullptr) {

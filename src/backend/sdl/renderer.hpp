@@ -25,6 +25,7 @@ class Camera;
 class TextField;
 class Log;
 class MeshRenderer;
+class ObjectTemplate;
 class ParticleBurst;
 class Scene;
 class SceneObject;
@@ -61,6 +62,9 @@ public:
     /// painted on other threads, the first frame shown finds them built. A texture not painted
     /// yet is stood in for by a small one sampled the same way; texts and meshes are made as for
     /// the frame itself, and kept for it.
+    /// The rehearsal also draws what the scene shows only later (RenderSettings::shown_later),
+    /// and its widgets hidden for now (a panel opened later), so that no later frame waits for
+    /// the driver either.
     void rehearse(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
 
     /// Takes the levels of `texture` made ahead on another thread, to upload in place of making
@@ -115,11 +119,19 @@ private:
 
     Renderer(GlDialect dialect, engine::Log& log);
     engine::Status build_programs();
+    /// Draws `shown_later`, each once, on a stage of their own in front of its camera.
+    void rehearse_shown_later(const std::vector<engine::ObjectTemplate>& shown_later, const engine::Screen& screen,
+                              double real_seconds);
 
     /// Paints, side by side on the machine's cores, the lazy textures that this frame shows for
     /// the first time. The first frame of a battle shows its background and every planet's
     /// surface at once; one after the other they held that frame up for a third of a second.
     void paint_waiting_textures(engine::Scene& scene, bool meshes_shown);
+
+    /// Clears the framebuffer for a frame, but for the colours an opaque sky will cover.
+    void clear_frame(engine::Scene& scene);
+    /// Whether the scene's sky is drawn opaque over the whole screen.
+    bool sky_covers_screen(engine::Scene& scene);
 
     // renderer_scene.cpp
     void collect(engine::Scene& scene);

@@ -156,7 +156,8 @@ void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, 
     for (engine::Canvas* canvas : scene.widgets().canvases()) {
         if (canvas == nullptr || !canvas->enabled() || canvas->removed()) continue;
         engine::SceneObject& root = canvas->object();
-        if (!root.active_in_hierarchy()) continue;
+        // A rehearsal draws what is hidden too (see draw_widget).
+        if (!root.active_in_hierarchy() && !m_rehearsing) continue;
         draw_widget(scene, root, screen, 1.0f, real_seconds);
     }
     draw_pointer_cursor(screen);
@@ -166,7 +167,11 @@ void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, 
 
 void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, const engine::Screen& screen, float fade,
                            double real_seconds) {
-    if (!object.active_self()) return;
+    // A rehearsal draws a hidden widget too, for the state its image is drawn in: the first
+    // opening of a panel then finds the driver ready. Texts all share one state, which the
+    // texts shown already bring; those of hidden widgets are made when they show.
+    const bool hidden = m_rehearsing ? !object.active_in_hierarchy() : !object.active_self();
+    if (hidden && !m_rehearsing) return;
     const engine::WidgetSystem& widgets = scene.widgets();
     WidgetPlace place{widgets.screen_rect(object, screen), widgets.scale_for(object, screen), fade, {0, 0, 0, 0}};
     const WidgetState state = state_of(object);
@@ -191,7 +196,7 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
         knob.a *= fade;
         draw_slider(*slider, place, screen, knob);
     }
-    if (const auto* text = enabled<engine::Text>(object)) {
+    if (const auto* text = enabled<engine::Text>(object); text != nullptr && !hidden) {
         engine::Color color = text->color;
         color.a *= fade;
         const float line_height =

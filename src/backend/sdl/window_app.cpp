@@ -35,6 +35,9 @@ namespace {
 // which opens the next scene, and that scene's first.
 constexpr int max_unseen_frames = 8;
 
+// A frame drawn in longer than this is one the player feels as a stall.
+constexpr double felt_frame_ms = 50.0;
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "gravity-duel: %s\n", message.c_str());
     return 2;
@@ -251,7 +254,16 @@ void WindowLoop::draw() {
     adopt_painted();
     const double began = thread_cpu_ms();
     m_renderer->draw(m_engine.scene(), m_engine.services().screen, real_seconds());
-    if (m_first_frame_logged) m_longest_later_frame_ms = std::max(m_longest_later_frame_ms, thread_cpu_ms() - began);
+    if (!m_first_frame_logged) return;
+    const double took = thread_cpu_ms() - began;
+    m_longest_later_frame_ms = std::max(m_longest_later_frame_ms, took);
+    if (took > felt_frame_ms) {
+        // Which frame, for whoever looks for what it did that the first frame did not.
+        char line[112];
+        std::snprintf(line, sizeof line, "window: the frame drawn after logic frame %llu took %.1f ms of processor time",
+                      static_cast<unsigned long long>(m_engine.services().clock.frame()), took);
+        m_engine.services().log.debug(line);
+    }
 }
 
 void WindowLoop::log_first_frame() {

@@ -19,6 +19,9 @@ using engine::vec3;
 
 const art::ArtLibrary& library() { return art::art(); }
 
+/// Height of a line of the aim readout, field units.
+constexpr float aim_readout_height = 2.4f;
+
 /// The art of a colour number, wrapped onto the colours the art has.
 const art::ColorArt& colour_art(int color_number, art::Colours set) {
     const auto& colours = library().colors_in(set);
@@ -57,7 +60,7 @@ engine::ObjectTemplate player_ship_template(int color_number, int ship_class, ar
     full.local_scale = vec3(1.4f, 0.22f, 1.0f);
     art::add_model(full, colour.gauge);
     engine::TemplateNode& readout = root.add_child("Aim_Readout");
-    readout.add<engine::TextMesh>().character_size = 2.4f;
+    readout.add<engine::TextMesh>().character_size = aim_readout_height;
     readout.add<game::AimReadout>();
 
     root.add_child("Shot_Spawn").local_position = library().player_muzzle;
@@ -111,6 +114,14 @@ engine::ObjectTemplate explosion_template() {
         node.add<engine::ParticleBurst>(burst.settings);
     }
     return engine::ObjectTemplate(std::move(root));
+}
+
+std::vector<engine::ObjectTemplate> shown_later_in_battle() {
+    engine::TemplateNode readout("Aim_Readout");
+    auto& text = readout.add<engine::TextMesh>();
+    text.text = "100%  360\u00B0";
+    text.character_size = aim_readout_height;
+    return {explosion_template(), engine::ObjectTemplate(std::move(readout))};
 }
 
 engine::ObjectTemplate power_up_template(const std::string& name) {

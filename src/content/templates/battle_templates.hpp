@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/art/art_library.hpp"
 #include "engine/scene/object_template.hpp"
@@ -49,6 +50,11 @@ engine::ObjectTemplate trace_template(int color_number, float lifetime = battle_
 
 /// The explosion: a burst of sparks that removes itself with DestroyInTime.
 engine::ObjectTemplate explosion_template();
+
+/// What a battle shows only after its first frame, for the renderer to make ready before it
+/// (RenderSettings::shown_later): an explosion, and the aim readout as it reads while the
+/// player aims.
+std::vector<engine::ObjectTemplate> shown_later_in_battle();
 
 /// A power-up whose touched object is tagged "Power_Up" and named `name` ("health", "Bullet"
 /// or "NoTrace").

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/material.hpp"
+#include "engine/scene/object_template.hpp"
 
 namespace engine {
 
@@ -19,6 +22,10 @@ struct RenderSettings {
     /// motion then is only ambience (a menu's drifting background), which needs no full rate.
     /// 0: every frame.
     double calm_frame_rate = 0.0;
+    /// What the scene shows only later (an explosion, a text over the field): drawn out of sight
+    /// before its first frame, so that the driver makes ready what drawing them takes then
+    /// rather than in the frame that first shows them.
+    std::vector<ObjectTemplate> shown_later;
 };
 
 }  // namespace engine

@@ -523,6 +523,59 @@ TEST_F(RendererTest, TransparentMeshesBlendAsTheirMaterialsSay) {
     }
 }
 
+// An opaque sky overwrites every pixel, so the frame need not clear its colours first; a sky
+// with any clear or see-through texel, or drawn see-through, must show the clear colour there.
+TEST_F(RendererTest, WhatTheSkyDoesNotCoverShowsTheClearColour) {
+    engine::Engine engine;
+    engine.services().screen = window->pixels();
+    engine::Scene& scene = engine.scene();
+    scene.render_settings().clear_color = engine::Color{0.0f, 0.0f, 1.0f, 1.0f};
+    const engine::Screen screen = window->pixels();
+    auto sky_of = [](std::uint8_t alpha) {
+        auto image = engine::Texture::make("Sky", 6, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) image->set(x, y, 255, 0, 0, alpha);
+        return image;
+    };
+    // Red where the sky is opaque: the frame before each leaves the buffer red all over.
+    auto opaque = sky_of(255);
+    auto frame = [&](const engine::TexturePtr& image, float alpha) {
+        scene.render_settings().sky->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+        scene.render_settings().sky->set_texture("_DownTex", opaque);
+        renderer->draw(scene, screen, 0.0);
+        scene.render_settings().sky->color.a = alpha;
+        scene.render_settings().sky->set_texture("_DownTex", image);
+        renderer->draw(scene, screen, 0.0);
+        const std::vector<std::uint8_t> rgba = read_frame();
+        window->swap();
+        return rgba;
+    };
+    struct Case {
+        const char* what;
+        engine::TexturePtr image;
+        float alpha;
+        bool sky_shows;
+    };
+    auto one_clear_texel = sky_of(255);
+    one_clear_texel->set(0, 3, 255, 0, 0, 0);  // on the left edge: the sky is cut off above and below
+    for (const Case& c : {Case{"opaque", opaque, 1.0f, true}, Case{"see-through", sky_of(128), 1.0f, false},
+                          Case{"drawn see-through", opaque, 0.5f, false}, Case{"one texel clear", one_clear_texel, 1.0f, false}}) {
+        const std::vector<std::uint8_t> rgba = frame(c.image, c.alpha);
+        int red = 0, blue = 0;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            red += rgba[i] > 250 && rgba[i + 2] < 5 ? 1 : 0;
+            blue += rgba[i + 2] > 60 ? 1 : 0;
+        }
+        const int pixels = screen.width * screen.height;
+        if (c.sky_shows) {
+            EXPECT_EQ(red, pixels) << c.what;
+        } else {
+            EXPECT_LT(red, pixels) << c.what;
+            EXPECT_GT(blue, 0) << c.what << ": the clear colour shows through";
+        }
+    }
+}
+
 // Bursts of one lifetime share a buffer, and the draw starts at the first one still shown:
 // once the older has gone, the younger must be drawn whole, as it is when the older had another
 // lifetime (and so a buffer of its own).
