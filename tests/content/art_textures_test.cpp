@@ -73,6 +73,19 @@ TEST(ArtTextures, WhatMeshesWearHasSidesThatArePowersOfTwo) {
     }
 }
 
+// Pictures on the interface are sampled alike too, as the widgets' texts are: no side a power
+// of two. Else the first panel that shows one builds a shader of its own (a panel's plates, 75
+// to 115 ms on a software renderer). The lock's veil is worn by a mesh as well, and so is not.
+TEST(ArtTextures, WhatTheInterfaceShowsHasNoSideAPowerOfTwo) {
+    const content::art::ArtLibrary& library = art();
+    auto power_of_two = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    for (const auto& t : {library.life_icon, library.color_button, library.window_plate, library.filled_star,
+                          library.empty_star})
+        EXPECT_FALSE(power_of_two(t->width) || power_of_two(t->height)) << t->name << " is " << t->width << " × " << t->height;
+    for (const auto& t : library.backgrounds)
+        EXPECT_FALSE(power_of_two(t->width) || power_of_two(t->height)) << t->name << " is " << t->width << " × " << t->height;
+}
+
 TEST(ArtTextures, BackgroundsAreDarkAndEachDifferent) {
     const auto& backgrounds = art().backgrounds;
     ASSERT_GE(backgrounds.size(), 7u);

@@ -10,11 +10,9 @@ namespace backend::sdl {
 
 namespace {
 
-constexpr GLsizei vertex_floats = 8;  // position 3, normal 3, uv 2
-
 std::vector<float> interleave(const engine::Mesh& mesh) {
     std::vector<float> out;
-    out.reserve(mesh.positions.size() * vertex_floats);
+    out.reserve(mesh.positions.size() * mesh_vertex_floats);
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         // Missing normals and uvs read as zero: an unlit mesh needs neither.
         engine::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::vec3(0.0f);
@@ -43,6 +41,20 @@ void attribute_pointer(GLuint location, GLint size, GLsizei stride_floats, GLsiz
 }
 
 }  // namespace
+
+void point_at_mesh_buffers(GLuint vertices, GLuint colors, GLuint instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    attribute_pointer(attribute::position, 3, mesh_vertex_floats, 0);
+    attribute_pointer(attribute::normal, 3, mesh_vertex_floats, 3);
+    attribute_pointer(attribute::uv, 2, mesh_vertex_floats, 6);
+    glBindBuffer(GL_ARRAY_BUFFER, colors);
+    attribute_pointer(attribute::color, 4, 4, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < 4; ++i) {
+        attribute_pointer(attribute::instance0 + i, 4, 16, static_cast<GLsizei>(i) * 4);
+        glVertexAttribDivisor(attribute::instance0 + i, 1);
+    }
+}
 
 engine::Result<GpuMesh> GpuMesh::upload(const engine::Mesh& mesh) {
     const std::size_t vertex_count = mesh.positions.size();
@@ -82,17 +94,7 @@ engine::Result<GpuMesh> GpuMesh::upload(const engine::Mesh& mesh) {
 GlVertexArray GpuMesh::vertex_array(GLuint instances) const {
     GlVertexArray array = make_vertex_array();
     glBindVertexArray(array.get());
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.get());
-    attribute_pointer(attribute::position, 3, vertex_floats, 0);
-    attribute_pointer(attribute::normal, 3, vertex_floats, 3);
-    attribute_pointer(attribute::uv, 2, vertex_floats, 6);
-    glBindBuffer(GL_ARRAY_BUFFER, m_colors.get());
-    attribute_pointer(attribute::color, 4, 4, 0);
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    for (GLuint i = 0; i < 4; ++i) {
-        attribute_pointer(attribute::instance0 + i, 4, 16, static_cast<GLsizei>(i) * 4);
-        glVertexAttribDivisor(attribute::instance0 + i, 1);
-    }
+    point_at_mesh_buffers(m_vertices.get(), m_colors.get(), instances);
     if (m_index_count > 0) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.get());
     glBindVertexArray(0);
     return array;

@@ -14,6 +14,15 @@ class Mesh;
 
 namespace backend::sdl {
 
+/// Floats of a mesh vertex: position 3, normal 3, uv 2.
+inline constexpr GLsizei mesh_vertex_floats = 8;
+
+/// Points the bound vertex array at the buffers of a mesh draw: vertices of
+/// `mesh_vertex_floats` in `vertices`, a colour (4 floats) each in `colors`, a model matrix
+/// each instance in `instances`. Whatever a program draws is laid out so, quads too: Mesa
+/// builds a program's vertex stage again for each layout it meets.
+void point_at_mesh_buffers(GLuint vertices, GLuint colors, GLuint instances);
+
 /// A mesh on the GPU: interleaved positions, normals and uvs, per-vertex colours in a buffer of
 /// their own (so that changing them uploads only them), and 32-bit indices. Each buffer of
 /// instances drawn with it gets a vertex array of its own, made once: pointing one vertex array

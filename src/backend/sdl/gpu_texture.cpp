@@ -1,6 +1,7 @@
 #include "backend/sdl/gpu_texture.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "backend/sdl/mip_levels.hpp"
@@ -71,18 +72,21 @@ GpuTexture GpuTexture::upload(const TextureLevels& levels) {
     return out;
 }
 
-GpuTexture GpuTexture::upload_unpowered(std::span<const std::uint8_t> pixels, int width, int height,
-                                        TextureSampling sampling) {
-    auto power_of_two = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
-    const int padded_width = power_of_two(width) ? width + 1 : width;
-    const int padded_height = power_of_two(height) ? height + 1 : height;
+GpuTexture GpuTexture::upload_padded(std::span<const std::uint8_t> pixels, int width, int height,
+                                     TextureSampling sampling, TextureSides sides) {
+    auto padded = [sides](int n) {
+        if (sides == TextureSides::powers_of_two) return static_cast<int>(std::bit_ceil(static_cast<unsigned>(n)));
+        return n > 0 && (n & (n - 1)) == 0 ? n + 1 : n;
+    };
+    const int padded_width = padded(width);
+    const int padded_height = padded(height);
     if (padded_width == width && padded_height == height) return upload_rgba(pixels, width, height, sampling);
-    std::vector<std::uint8_t> padded(static_cast<std::size_t>(padded_width) * padded_height * 4, 0);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(padded_width) * padded_height * 4, 0);
     const auto row = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                    padded.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * padded_width * 4));
-    GpuTexture out = upload_rgba(padded, padded_width, padded_height, sampling);
+                    texels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * padded_width * 4));
+    GpuTexture out = upload_rgba(texels, padded_width, padded_height, sampling);
     out.m_width = width;
     out.m_height = height;
     out.m_extent_s = static_cast<float>(width) / static_cast<float>(padded_width);

@@ -37,6 +37,11 @@ struct TextureLevels {
     static engine::Result<TextureLevels> make(const engine::Texture& texture);
 };
 
+/// The sides of the texture a picture is padded into. Mesa builds a shader variant for each way
+/// it samples, and sides that are powers of two are sampled another way than the rest: the
+/// widgets' images have none, the sprites meshes wear have both.
+enum class TextureSides { never_powers_of_two, powers_of_two };
+
 /// A 2D texture on the GPU, premultiplied by alpha.
 class GpuTexture {
 public:
@@ -46,12 +51,12 @@ public:
     /// Uploads straight-alpha RGBA rows from the top, `width` × `height` × 4 bytes.
     static GpuTexture upload_rgba(std::span<const std::uint8_t> pixels, int width, int height,
                                   TextureSampling sampling);
-    /// The same, in a texture one pixel wider or taller (transparent) where a side is a power of
-    /// two: sides that never are make every such picture sampled alike (Mesa builds a shader
-    /// variant for each way it samples). `width()` and `height()` stay the picture's, and
-    /// `extent()` says how much of the texture it fills.
-    static GpuTexture upload_unpowered(std::span<const std::uint8_t> pixels, int width, int height,
-                                       TextureSampling sampling);
+    /// The same, in the top left corner of a texture with `sides`, transparent around it: one
+    /// pixel wider or taller where a side is a power of two, or each side up to the next power
+    /// of two. `width()` and `height()` stay the picture's, and `extent()` says how much of the
+    /// texture it fills.
+    static GpuTexture upload_padded(std::span<const std::uint8_t> pixels, int width, int height,
+                                    TextureSampling sampling, TextureSides sides);
 
     GLuint id() const { return m_texture.get(); }
     int width() const { return m_width; }

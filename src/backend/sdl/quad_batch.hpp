@@ -10,18 +10,19 @@
 
 namespace backend::sdl {
 
-/// Textured, tinted quads (widgets, texts, 3D texts) streamed into one buffer and drawn in as
-/// few calls as the textures allow: consecutive quads with the same texture share a call.
-/// Corners are given in clip space, so the same batch serves pixels on the screen and
-/// billboards in the scene.
+/// Textured, tinted quads (the sky, widgets, texts, 3D texts) streamed into one buffer and
+/// drawn in as few calls as the textures allow: consecutive quads with the same texture share a
+/// call. They are laid out as a mesh with one instance at the origin, for the flat program that
+/// also draws the unlit meshes. Corners are in whatever space the program's view-projection
+/// takes to clip space, so the same batch serves the screen and billboards in the scene.
 class QuadBatch {
 public:
     QuadBatch();
 
-    /// Corners in clip space, top left, top right, bottom right, bottom left. `uv` is the image
-    /// rectangle (left, top, right, bottom; t = 0 at the image's top). `half_size` and
-    /// `radius` (pixels) round the corners; radius 0 keeps them sharp.
-    void add(GLuint texture, const std::array<engine::vec4, 4>& corners, engine::vec4 uv, engine::Color color,
+    /// Corners top left, top right, bottom right, bottom left. `uv` is the image rectangle
+    /// (left, top, right, bottom; t = 0 at the image's top). `half_size` and `radius` (pixels)
+    /// round the corners of a quad whose `uv` spans its whole image; radius 0 keeps them sharp.
+    void add(GLuint texture, const std::array<engine::vec3, 4>& corners, engine::vec4 uv, engine::Color color,
              engine::vec2 half_size = engine::vec2(0.0f), float radius = 0.0f);
     /// Draws everything added since the last flush with the bound program and blend state.
     void flush(DrawStats& stats);
@@ -33,11 +34,18 @@ private:
         GLint first;
         GLsizei count;
     };
+    /// A buffer refilled at each flush, `capacity` bytes large.
+    struct Stream {
+        GlBuffer buffer;
+        std::size_t capacity = 0;
+    };
     GlVertexArray m_vertex_array;
-    GlBuffer m_buffer;
+    Stream m_vertex_stream;
+    Stream m_color_stream;
+    GlBuffer m_instance;
     std::vector<float> m_vertices;
+    std::vector<float> m_colors;
     std::vector<Run> m_runs;
-    std::size_t m_capacity = 0;  // bytes the buffer holds
 };
 
 }  // namespace backend::sdl

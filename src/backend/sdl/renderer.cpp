@@ -37,7 +37,7 @@ engine::Status Renderer::build_programs() {
     const Build builds[] = {
         {&m_mesh_program, "meshes", shaders::mesh_vertex, shaders::mesh_fragment, {}},
         {&m_particle_program, "particles", shaders::particle_vertex, shaders::particle_fragment, {}},
-        {&m_quad_program, "quads", shaders::quad_vertex, shaders::quad_fragment, {}},
+        {&m_flat_program, "flat", shaders::flat_vertex, shaders::flat_fragment, {}},
     };
     for (const Build& b : builds) {
         auto program = ShaderProgram::build(b.name, m_dialect, b.vertex, b.fragment, b.defines);

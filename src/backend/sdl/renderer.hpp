@@ -141,9 +141,13 @@ private:
     void upload_instances(const View& view);
     void draw_sky(engine::Scene& scene, const engine::Screen& screen);
     /// Blending over, no depth: the state of the sky and the widgets, drawn as flat quads.
-    /// Depth tested at the nearest depth they would share the 3D texts' shader variant, but the
-    /// test over the whole sky costs the idle main menu about 8 % more processor time.
+    /// Depth tested at the nearest depth, and with pictures whose sides are powers of two, they
+    /// would share the transparent meshes' shader variant; but the test over the whole sky
+    /// costs the idle main menu more processor time each frame, and the sky is not such a
+    /// picture.
     void use_flat_quads();
+    /// The flat program set up for quads whose corners `view_projection` takes to clip space.
+    void use_quad_program(const glm::mat4& view_projection);
     void draw_meshes(engine::Scene& scene, const View& view, bool transparent);
     /// Puts each burst's sparks in the bin of the transparent draws they go in.
     void place_sparks(const View& view);
@@ -187,11 +191,12 @@ private:
 
     GlDialect m_dialect;
     engine::Log& m_log;
-    /// Lit and unlit meshes alike, told apart by a uniform: one program, so that those drawn in
-    /// the same state share the driver's shader variant.
+    /// Solid meshes, lit and unlit alike, told apart by a uniform: one program, so that they
+    /// share the driver's shader variant; and transparent ones that are lit or glow.
     ShaderProgram m_mesh_program;
     ShaderProgram m_particle_program;
-    ShaderProgram m_quad_program;
+    /// Quads and the other transparent meshes.
+    ShaderProgram m_flat_program;
     GlBuffer m_particle_corners;
     /// White, for what has no texture of its own (or a plain white one), in the sampling of
     /// the textures drawn beside it: Mesa builds a shader variant for each sampling a shader

@@ -151,9 +151,8 @@ void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
     // Drawn as the widgets are, so that the driver's shader variant for them serves the sky
     // too. The image is opaque: blended over the clear colour, it covers it.
     use_flat_quads();
-    const std::array<engine::vec4, 4> screen_corners = {
-        engine::vec4(-1.0f, 1.0f, 0.0f, 1.0f), engine::vec4(1.0f, 1.0f, 0.0f, 1.0f),
-        engine::vec4(1.0f, -1.0f, 0.0f, 1.0f), engine::vec4(-1.0f, -1.0f, 0.0f, 1.0f)};
+    const std::array<engine::vec3, 4> screen_corners = {engine::vec3(-1.0f, 1.0f, 0.0f), engine::vec3(1.0f, 1.0f, 0.0f),
+                                                        engine::vec3(1.0f, -1.0f, 0.0f), engine::vec3(-1.0f, -1.0f, 0.0f)};
     const engine::vec4 uv(uv_rect.x, uv_rect.y, uv_rect.x + uv_rect.z, uv_rect.y + uv_rect.w);
     m_quads->add(texture, screen_corners, uv, sky->color);
     m_quads->flush(m_stats);
@@ -162,17 +161,21 @@ void Renderer::draw_sky(engine::Scene& scene, const engine::Screen& screen) {
 
 void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transparent) {
     const engine::RenderSettings& settings = scene.render_settings();
-    const ShaderProgram& program = m_mesh_program;
-    program.use();
-    glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE, &view.view_projection[0][0]);
-    glUniform1i(program.uniform("u_opaque"), transparent ? 0 : 1);
+    const ShaderProgram& lit = m_mesh_program;
+    lit.use();
+    glUniformMatrix4fv(lit.uniform("u_view_projection"), 1, GL_FALSE, &view.view_projection[0][0]);
+    glUniform1i(lit.uniform("u_opaque"), transparent ? 0 : 1);
     const GpuTexture& white = transparent ? *m_whites.sprite : *m_whites.surface;
     engine::vec3 light = settings.light_direction;
-    glUniform3f(program.uniform("u_light_direction"), light.x, light.y, light.z);
-    glUniform3f(program.uniform("u_light_color"), settings.light_color.r, settings.light_color.g,
-                settings.light_color.b);
-    glUniform3f(program.uniform("u_ambient"), settings.ambient.r, settings.ambient.g, settings.ambient.b);
-    glUniform3f(program.uniform("u_camera_position"), view.position.x, view.position.y, view.position.z);
+    glUniform3f(lit.uniform("u_light_direction"), light.x, light.y, light.z);
+    glUniform3f(lit.uniform("u_light_color"), settings.light_color.r, settings.light_color.g, settings.light_color.b);
+    glUniform3f(lit.uniform("u_ambient"), settings.ambient.r, settings.ambient.g, settings.ambient.b);
+    glUniform3f(lit.uniform("u_camera_position"), view.position.x, view.position.y, view.position.z);
+    if (transparent) {
+        m_flat_program.use();
+        glUniformMatrix4fv(m_flat_program.uniform("u_view_projection"), 1, GL_FALSE, &view.view_projection[0][0]);
+        glUniform1i(m_flat_program.uniform("u_rounded"), 0);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -191,9 +194,12 @@ void Renderer::draw_meshes(engine::Scene& scene, const View& view, bool transpar
             group.vertex_array_mesh = mesh->serial();
         }
         const engine::Material& material = *group.material;
+        const bool lit_material = material.shader == engine::ShaderKind::lit;
+        const bool flat = transparent && !lit_material && material.emission == engine::vec3(0.0f);
         // Sparks drawn between two groups use a program of their own.
+        const ShaderProgram& program = flat ? m_flat_program : lit;
         program.use();
-        glUniform1i(program.uniform("u_lit"), material.shader == engine::ShaderKind::lit ? 1 : 0);
+        glUniform1i(program.uniform("u_lit"), lit_material ? 1 : 0);
         set_color(program.uniform("u_color"), material.color);
         glUniform3f(program.uniform("u_emission"), material.emission.x, material.emission.y, material.emission.z);
         glUniform1f(program.uniform("u_shininess"), material.shininess);
@@ -261,18 +267,15 @@ void Renderer::draw_text_meshes(const View& view, const engine::Screen& screen) 
         // Rendered at the size it appears on the screen, so it is as sharp as a widget's text.
         float pixels = world_height / (2.0f * depth * tan_half) * static_cast<float>(screen.height);
         int line_height = std::clamp(static_cast<int>(std::lround(pixels)), 6, 256);
-        const GpuTexture* texture =
-            m_texts.get(item.text->text, line_height, false, engine::TextAlign::center, m_frame);
+        const GpuTexture* texture = m_texts.get(item.text->text, line_height, false, engine::TextAlign::center,
+                                                TextureSides::powers_of_two, m_frame);
         if (texture == nullptr) continue;
         float world_per_pixel = world_height / static_cast<float>(line_height);
         engine::vec3 half_x = view.right * (static_cast<float>(texture->width()) * world_per_pixel * 0.5f);
         engine::vec3 half_y = view.up * (static_cast<float>(texture->height()) * world_per_pixel * 0.5f);
         const engine::vec3 c = item.position;
-        std::array<engine::vec4, 4> corners = {
-            view.view_projection * engine::vec4(c - half_x + half_y, 1.0f),
-            view.view_projection * engine::vec4(c + half_x + half_y, 1.0f),
-            view.view_projection * engine::vec4(c + half_x - half_y, 1.0f),
-            view.view_projection * engine::vec4(c - half_x - half_y, 1.0f)};
+        const std::array<engine::vec3, 4> corners = {c - half_x + half_y, c + half_x + half_y, c + half_x - half_y,
+                                                     c - half_x - half_y};
         m_quads->add(texture->id(), corners, engine::vec4(0.0f, 0.0f, texture->extent_s(), texture->extent_t()),
                      item.text->color);
     }
@@ -280,7 +283,7 @@ void Renderer::draw_text_meshes(const View& view, const engine::Screen& screen) 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_quad_program.use();
+    use_quad_program(view.view_projection);
     m_quads->flush(m_stats);
     glDepthMask(GL_TRUE);
 }

@@ -72,12 +72,12 @@ engine::Color ink_on(engine::Color background) {
                                          : engine::Color{0.96f, 0.97f, 1.0f, 1.0f};
 }
 
-engine::vec4 to_clip(float x, float y, const engine::Screen& screen) {
-    return engine::vec4(x / static_cast<float>(screen.width) * 2.0f - 1.0f,
-                        1.0f - y / static_cast<float>(screen.height) * 2.0f, 0.0f, 1.0f);
+engine::vec3 to_clip(float x, float y, const engine::Screen& screen) {
+    return engine::vec3(x / static_cast<float>(screen.width) * 2.0f - 1.0f,
+                        1.0f - y / static_cast<float>(screen.height) * 2.0f, 0.0f);
 }
 
-std::array<engine::vec4, 4> corners_of(const engine::ScreenRect& r, const engine::Screen& screen) {
+std::array<engine::vec3, 4> corners_of(const engine::ScreenRect& r, const engine::Screen& screen) {
     return {to_clip(r.x, r.y, screen), to_clip(r.x + r.width, r.y, screen),
             to_clip(r.x + r.width, r.y + r.height, screen), to_clip(r.x, r.y + r.height, screen)};
 }
@@ -102,7 +102,8 @@ void Renderer::add_rect(const engine::ScreenRect& rect, const engine::Screen& sc
 void Renderer::add_text(const std::string& text, const engine::ScreenRect& rect, const engine::Screen& screen,
                         int line_height, bool bold, engine::TextAlign align, engine::Color color) {
     if (text.empty() || line_height <= 0 || color.a <= 0.0f) return;
-    const GpuTexture* texture = m_texts.get(text, line_height, bold, align, m_frame);
+    const GpuTexture* texture =
+        m_texts.get(text, line_height, bold, align, TextureSides::never_powers_of_two, m_frame);
     if (texture == nullptr) return;
     auto w = static_cast<float>(texture->width());
     auto h = static_cast<float>(texture->height());
@@ -137,7 +138,16 @@ void Renderer::use_flat_quads() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_quad_program.use();
+    use_quad_program(glm::mat4(1.0f));
+}
+
+void Renderer::use_quad_program(const glm::mat4& view_projection) {
+    const ShaderProgram& program = m_flat_program;
+    program.use();
+    glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE, &view_projection[0][0]);
+    glUniform1i(program.uniform("u_rounded"), 1);
+    glUniform4f(program.uniform("u_color"), 1.0f, 1.0f, 1.0f, 1.0f);
+    glUniform1f(program.uniform("u_coverage"), 1.0f);
 }
 
 void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {

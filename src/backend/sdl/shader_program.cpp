@@ -57,7 +57,6 @@ constexpr AttributeName attribute_names[] = {
     {attribute::instance0, "a_instance0"}, {attribute::instance1, "a_instance1"},
     {attribute::instance2, "a_instance2"}, {attribute::instance3, "a_instance3"},
     {attribute::instance4, "a_instance4"},
-    {attribute::instance0, "a_rect"},      {attribute::instance1, "a_radius"},
 };
 
 }  // namespace

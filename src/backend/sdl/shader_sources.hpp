@@ -141,38 +141,52 @@ void main() {
 }
 )";
 
-inline constexpr std::string_view quad_vertex = R"(
-in vec4 a_position;  // clip space
+// What is drawn flat, with no light and no glow of its own: the sky, the widgets and texts, 3D
+// texts and the unlit transparent meshes (glows, flames, the fog). One small program, so that the driver's shader
+// variant for a blend and depth state serves all of them (a quad is a mesh of two triangles
+// with one instance), and its code carries none of the lighting that only solid meshes use.
+inline constexpr std::string_view flat_vertex = R"(
+in vec3 a_position;
+in vec3 a_normal;    // a rounded quad's half size in pixels (xy) and corner radius (z)
 in vec2 a_uv;
 in vec4 a_color;     // straight alpha
-in vec4 a_rect;      // pixels from the rectangle's centre (xy), half size in pixels (zw)
-in float a_radius;   // corner radius in pixels; 0 for sharp corners
+in vec4 a_instance0;
+in vec4 a_instance1;
+in vec4 a_instance2;
+in vec4 a_instance3;
+uniform mat4 u_view_projection;
+uniform vec4 u_color;       // premultiplied
+uniform float u_coverage;   // 1 covers what is behind by alpha, 0 adds light to it
+uniform bool u_rounded;     // a_normal is a quad's rounding, not a normal
 out vec2 v_uv;
 out vec4 v_color;
-out vec4 v_rect;
-out float v_radius;
+out vec3 v_rounding;
 void main() {
-    v_uv = a_uv;
-    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
-    v_rect = a_rect;
-    v_radius = a_radius;
-    gl_Position = a_position;
+    mat4 model = mat4(a_instance0, a_instance1, a_instance2, a_instance3);
+    v_uv = vec2(a_uv.x, 1.0 - a_uv.y);
+    // The material's colour and coverage here rather than at each pixel: the sky covers the
+    // whole screen, and the less the fragment stage does the sooner the driver has built it.
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a) * u_color * vec4(1.0, 1.0, 1.0, u_coverage);
+    v_rounding = u_rounded ? a_normal : vec3(0.0);
+    gl_Position = u_view_projection * (model * vec4(a_position, 1.0));
 }
 )";
 
-inline constexpr std::string_view quad_fragment = R"(
+inline constexpr std::string_view flat_fragment = R"(
 uniform sampler2D u_texture;
 in vec2 v_uv;
 in vec4 v_color;
-in vec4 v_rect;
-in float v_radius;
+in vec3 v_rounding;
 out vec4 frag_color;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
-    if (v_radius > 0.0) {
-        // Signed distance to the rounded rectangle, one pixel of soft edge.
-        vec2 q = abs(v_rect.xy) - (v_rect.zw - vec2(v_radius));
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_radius;
+    float radius = v_rounding.z;
+    if (radius > 0.0) {
+        // Signed distance to the rounded rectangle, one pixel of soft edge. A rounded quad's
+        // uvs span its whole rectangle.
+        vec2 half_size = v_rounding.xy;
+        vec2 q = abs((v_uv * 2.0 - 1.0) * half_size) - (half_size - vec2(radius));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         c *= clamp(0.5 - d, 0.0, 1.0);
     }
     frag_color = c;

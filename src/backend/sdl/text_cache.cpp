@@ -6,17 +6,17 @@
 namespace backend::sdl {
 
 const GpuTexture* TextCache::get(std::string_view text, int line_height, bool bold, engine::TextAlign align,
-                                 std::uint64_t frame) {
-    Key key{std::string(text), line_height, bold, align};
+                                 TextureSides sides, std::uint64_t frame) {
+    Key key{std::string(text), line_height, bold, align, sides};
     auto it = m_entries.find(key);
     if (it == m_entries.end()) {
         Entry entry;
         ++m_made;
         if (auto image = m_rasterizer.render(text, line_height, bold, align))
-            // Sampled as the widgets' images are (one shader variant for the driver to build),
-            // though drawn at its own size; a text in the scene may be seen smaller.
-            entry.texture = GpuTexture::upload_unpowered(image->pixels, image->width, image->height,
-                                                         TextureSampling{false, true});
+            // Sampled as what is drawn beside it is (one shader variant for the driver to
+            // build), though drawn at its own size; a text in the scene may be seen smaller.
+            entry.texture = GpuTexture::upload_padded(image->pixels, image->width, image->height,
+                                                      TextureSampling{false, true}, sides);
         it = m_entries.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.last_used = frame;

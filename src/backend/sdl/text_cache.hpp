@@ -19,9 +19,11 @@ class TextCache {
 public:
     explicit TextCache(TextRasterizer& rasterizer) : m_rasterizer(rasterizer) {}
 
-    /// The texture of a text at a line height in pixels, or nullptr when it shows nothing.
+    /// The texture of a text at a line height in pixels, or nullptr when it shows nothing. A
+    /// text drawn with widgets gets sides that are never powers of two, as their images have; one
+    /// in the scene sides that are, as the sprites drawn there have.
     const GpuTexture* get(std::string_view text, int line_height, bool bold, engine::TextAlign align,
-                          std::uint64_t frame);
+                          TextureSides sides, std::uint64_t frame);
     /// Frees textures not used for `max_idle` frames.
     void evict(std::uint64_t frame, std::uint64_t max_idle);
     std::size_t size() const { return m_entries.size(); }
@@ -34,7 +36,7 @@ public:
     static constexpr std::size_t max_entries = 2048;
 
 private:
-    using Key = std::tuple<std::string, int, bool, engine::TextAlign>;
+    using Key = std::tuple<std::string, int, bool, engine::TextAlign, TextureSides>;
     struct Entry {
         std::optional<GpuTexture> texture;  // empty for a text with nothing to show
         std::uint64_t last_used = 0;

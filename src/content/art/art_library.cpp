@@ -266,10 +266,12 @@ ArtLibrary build_art_library() {
     add_power_ups(lib, shared);
     lib.life_icon = life_icon(48, 80);
     lib.lock_overlay = lock_overlay(128);
-    lib.color_button = color_button(128, 64);
+    // Pictures on the interface have sides that are not powers of two: Mesa samples those
+    // another way, and a shader variant for them alone would be built when a panel first opens.
+    lib.color_button = color_button(130, 65);
     lib.window_plate = window_plate();
-    lib.filled_star = filled_star(64);
-    lib.empty_star = empty_star(64);
+    lib.filled_star = filled_star(63);
+    lib.empty_star = empty_star(63);
     lib.lock_quad.parts = {{"Lock", overlay_quad_mesh(), unlit_material("Lock_Overlay", {1, 1, 1, 1}, lib.lock_overlay)}};
     auto fog = std::make_shared<engine::Material>();
     fog->name = "Fog";

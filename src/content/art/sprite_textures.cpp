@@ -174,11 +174,13 @@ engine::TexturePtr color_button(int width, int height) {
 
 engine::TexturePtr window_plate() {
     // A faint fall of light from the top, never above the level that keeps text readable.
-    constexpr int height = 16;
-    Canvas c(4, height);
+    // Sides that are not powers of two, as every picture on the interface has.
+    constexpr int width = 3;
+    constexpr int height = 15;
+    Canvas c(width, height);
     for (int y = 0; y < height; ++y) {
         const float k = tinted_window_level * (1.0f - 0.2f * static_cast<float>(y) / (height - 1));
-        for (int x = 0; x < 4; ++x) c.at(x, y) = {k, k * 1.03f, k * 1.2f, 240.0f / 255.0f};
+        for (int x = 0; x < width; ++x) c.at(x, y) = {k, k * 1.03f, k * 1.2f, 240.0f / 255.0f};
     }
     return c.texture("Panel_Window");
 }

@@ -457,6 +457,101 @@ TEST_F(RendererTest, TheSkyLiesUnderTheFieldAndTheInterfaceOverIt) {
     EXPECT_EQ(uncovered, 0) << "an opaque widget as large as the screen hides everything";
 }
 
+// A rounded image covers its rectangle but for its corners, out to its radius, at each of the
+// four corners alike.
+TEST_F(RendererTest, ARoundedImageLeavesOutItsCorners) {
+    engine::Engine engine;
+    dark_field(engine);
+    engine::Scene& scene = engine.scene();
+    const engine::Screen screen = window->pixels();
+    engine::SceneObject& root = scene.create("Canvas");
+    root.add<engine::Canvas>();
+    engine::SceneObject& card = scene.create("Card", &root);
+    auto& layout = card.add<engine::RectLayout>();
+    layout.set_anchor(engine::vec2(0.5f));
+    layout.pivot = engine::vec2(0.5f);
+    layout.size = engine::vec2(200.0f, 120.0f);
+    auto& image = card.add<engine::Image>();
+    image.color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    image.corner_radius = 30.0f;
+    renderer->draw(scene, screen, 0.0);
+    const std::vector<std::uint8_t> rgba = read_frame();
+    window->swap();
+
+    const engine::ScreenRect rect = scene.widgets().screen_rect(card, screen);
+    const float radius = image.corner_radius * scene.widgets().scale_for(card, screen);
+    ASSERT_GT(radius, 8.0f);
+    auto red_at = [&](float x, float y) {  // screen pixels from the top left
+        const auto column = static_cast<std::size_t>(x);
+        const auto row = static_cast<std::size_t>(screen.height - 1 - static_cast<int>(y));
+        return static_cast<int>(rgba[(row * static_cast<std::size_t>(screen.width) + column) * 4]);
+    };
+    EXPECT_EQ(red_at(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f), 255) << "its middle";
+    struct Corner {
+        const char* name;
+        float sx, sy;  // the way out of the rectangle
+    };
+    for (const Corner c : {Corner{"top left", -1, -1}, Corner{"top right", 1, -1}, Corner{"bottom right", 1, 1},
+                           Corner{"bottom left", -1, 1}}) {
+        // The centre of the corner's arc, and points along the diagonal through it.
+        const float cx = c.sx < 0 ? rect.x + radius : rect.x + rect.width - radius;
+        const float cy = c.sy < 0 ? rect.y + radius : rect.y + rect.height - radius;
+        auto along = [&](float distance) {
+            const float d = distance / std::numbers::sqrt2_v<float>;
+            return red_at(cx + c.sx * d, cy + c.sy * d);
+        };
+        EXPECT_EQ(along(radius - 3.0f), 255) << c.name << ": inside its arc";
+        EXPECT_EQ(along(radius + 3.0f), 0) << c.name << ": outside its arc, inside its rectangle";
+        EXPECT_EQ(red_at(cx + c.sx * (radius - 1.5f), cy), 255) << c.name << ": along its side";
+    }
+}
+
+// Transparent meshes blend over what is behind as their material says, each kind, glowing ones
+// with their glow, and those of a lit material lit: here by no light at all, so that they show
+// their glow alone.
+TEST_F(RendererTest, TransparentMeshesBlendAsTheirMaterialsSay) {
+    // One layer, facing the camera above.
+    auto sheet = std::make_shared<engine::Mesh>();
+    sheet->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+    sheet->normals.assign(4, engine::vec3(0.0f, 1.0f, 0.0f));
+    sheet->indices = {0, 1, 2, 0, 2, 3};
+    struct Case {
+        const char* what;
+        engine::ShaderKind shader;
+        engine::vec3 emission;
+        int red, green, blue;  // over grey 51 of 255
+    };
+    const engine::Color color{0.8f, 0.4f, 0.2f, 0.5f};
+    for (const Case c : {Case{"unlit, half covering", engine::ShaderKind::unlit, engine::vec3(0.0f), 128, 77, 51},
+                         Case{"unlit, glowing", engine::ShaderKind::unlit, engine::vec3(0.2f, 0.2f, 0.0f), 153, 102, 51},
+                         Case{"added light", engine::ShaderKind::additive, engine::vec3(0.0f), 153, 102, 77},
+                         Case{"lit, in the dark", engine::ShaderKind::lit, engine::vec3(0.2f, 0.2f, 0.0f), 51, 51, 26}}) {
+        engine::Engine engine;
+        dark_field(engine);
+        engine::Scene& scene = engine.scene();
+        engine::RenderSettings& settings = scene.render_settings();
+        settings.clear_color = engine::Color{0.2f, 0.2f, 0.2f, 1.0f};
+        settings.light_color = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+        settings.ambient = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+        auto material = std::make_shared<engine::Material>();
+        material->shader = c.shader;
+        material->color = color;
+        material->emission = c.emission;
+        engine::SceneObject& sheet_object = scene.create("Sheet");
+        sheet_object.set_local_scale(engine::vec3(10.0f));
+        sheet_object.add<engine::MeshRenderer>(sheet, material);
+        renderer->draw(scene, window->pixels(), 0.0);
+        const std::vector<std::uint8_t> rgba = read_frame();
+        window->swap();
+        const engine::Screen screen = window->pixels();
+        const std::size_t middle =
+            (static_cast<std::size_t>(screen.height / 2) * static_cast<std::size_t>(screen.width) + screen.width / 2) * 4;
+        EXPECT_NEAR(rgba[middle], c.red, 2) << c.what;
+        EXPECT_NEAR(rgba[middle + 1], c.green, 2) << c.what;
+        EXPECT_NEAR(rgba[middle + 2], c.blue, 2) << c.what;
+    }
+}
+
 // An opaque sky overwrites every pixel, so the frame need not clear its colours first; a sky
 // with any clear or see-through texel, or drawn see-through, must show the clear colour there.
 TEST_F(RendererTest, WhatTheSkyDoesNotCoverShowsTheClearColour) {
@@ -613,17 +708,26 @@ TEST_F(RendererTest, ARehearsalPaintsNothingAndLeavesNoTrace) {
     EXPECT_LE(worst, 3) << "glowing dots may add up in another order, nothing else may differ";
 }
 
-// Texts are uploaded with no side a power of two (one sampling for them all), their picture
-// where it was and transparent round it, and drawn from the part of the texture it fills.
-TEST_F(RendererTest, APictureWithSidesThatArePowersOfTwoIsPaddedAroundIt) {
+// Texts are uploaded with no side a power of two among widgets, and with both sides powers of
+// two in the scene (one sampling for each of the two), their picture where it was and
+// transparent round it, and drawn from the part of the texture it fills.
+TEST_F(RendererTest, APictureIsPaddedToTheSidesOfWhatIsDrawnBesideIt) {
+    using backend::sdl::TextureSides;
     struct Case {
-        int width, height, texture_width, texture_height;
+        int width, height;
+        TextureSides sides;
+        int texture_width, texture_height;
     };
-    for (const Case c : {Case{4, 2, 5, 3}, Case{4, 3, 5, 3}, Case{3, 3, 3, 3}}) {
-        const std::string what = std::to_string(c.width) + " × " + std::to_string(c.height);
+    const TextureSides never = TextureSides::never_powers_of_two;
+    const TextureSides powers = TextureSides::powers_of_two;
+    for (const Case c : {Case{4, 2, never, 5, 3}, Case{4, 3, never, 5, 3}, Case{3, 3, never, 3, 3},
+                         Case{3, 5, powers, 4, 8}, Case{4, 2, powers, 4, 2}, Case{1, 9, powers, 1, 16}}) {
+        const std::string what = std::to_string(c.width) + " × " + std::to_string(c.height) +
+                                 (c.sides == powers ? " to powers of two" : " to sides that are not");
         std::vector<std::uint8_t> picture(static_cast<std::size_t>(c.width) * c.height * 4);
         for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : 40 + i);
-        const auto texture = backend::sdl::GpuTexture::upload_unpowered(picture, c.width, c.height, {false, true});
+        const auto texture =
+            backend::sdl::GpuTexture::upload_padded(picture, c.width, c.height, {false, true}, c.sides);
         EXPECT_EQ(texture.width(), c.width) << what;
         EXPECT_EQ(texture.height(), c.height) << what;
         EXPECT_FLOAT_EQ(texture.extent_s(), static_cast<float>(c.width) / static_cast<float>(c.texture_width)) << what;
