@@ -5,18 +5,14 @@
 
 namespace backend::sdl {
 
-namespace {
-
-void refill(GLuint buffer, std::size_t& capacity, const std::vector<float>& data) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+void QuadBatch::Stream::refill(const std::vector<float>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
     const std::size_t bytes = data.size() * sizeof(float);
     if (bytes > capacity) capacity = bytes * 2;
     // A fresh store each flush: the driver need not wait for the last draw that read the old one.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data.data());
 }
-
-}  // namespace
 
 QuadBatch::QuadBatch()
     : m_vertex_array(make_vertex_array()), m_vertex_stream{make_buffer()}, m_color_stream{make_buffer()},
@@ -50,8 +46,8 @@ void QuadBatch::flush(DrawStats& stats) {
     if (m_vertices.empty()) return;
     glBindVertexArray(m_vertex_array.get());
     in_driver(stats, [&] {
-        refill(m_vertex_stream.buffer.get(), m_vertex_stream.capacity, m_vertices);
-        refill(m_color_stream.buffer.get(), m_color_stream.capacity, m_colors);
+        m_vertex_stream.refill(m_vertices);
+        m_color_stream.refill(m_colors);
     });
     glActiveTexture(GL_TEXTURE0);
     for (const Run& run : m_runs) {

@@ -38,6 +38,8 @@ private:
     struct Stream {
         GlBuffer buffer;
         std::size_t capacity = 0;
+        /// Binds the buffer and fills it with `data`.
+        void refill(const std::vector<float>& data);
     };
     GlVertexArray m_vertex_array;
     Stream m_vertex_stream;

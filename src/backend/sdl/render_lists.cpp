@@ -46,6 +46,7 @@ void RenderLists::update(engine::Scene& scene) {
     m_moved_parts.clear();
     m_rebuilt.clear();
     const bool told = scene.take_changes_each([&](const engine::ObjectChange& change, engine::SceneObject* object) {
+        if (!same_scene) return;  // everything is taken in anew below
         if (object == nullptr)
             m_gone.push_back(change.id);
         else if ((change.what & engine::ObjectChange::rebuilt) != 0)

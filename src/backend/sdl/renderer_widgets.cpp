@@ -170,8 +170,8 @@ void Renderer::draw_widget(engine::Scene& scene, engine::SceneObject& object, co
     // A rehearsal draws a hidden widget too, for the state its image is drawn in: the first
     // opening of a panel then finds the driver ready. Texts all share one state, which the
     // texts shown already bring; those of hidden widgets are made when they show.
-    const bool hidden = m_rehearsing ? !object.active_in_hierarchy() : !object.active_self();
-    if (hidden && !m_rehearsing) return;
+    if (!m_rehearsing && !object.active_self()) return;
+    const bool hidden = m_rehearsing && !object.active_in_hierarchy();
     const engine::WidgetSystem& widgets = scene.widgets();
     WidgetPlace place{widgets.screen_rect(object, screen), widgets.scale_for(object, screen), fade, {0, 0, 0, 0}};
     const WidgetState state = state_of(object);
