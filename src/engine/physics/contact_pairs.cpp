@@ -23,44 +23,21 @@ bool penetrates(const btPersistentManifold& manifold) {
 
 }  // namespace
 
-// Bullet's own test of one broadphase pair, on a manifold emptied first: a manifold keeps its
-// points from the last detection, and after a large move such a stale point would read as an
-// overlap that no longer exists.
-bool PhysicsWorld::Impl::bullet_overlap(btBroadphasePair& pair) {
-    place_in_bullet(live_of(pair.m_pProxy0));
-    place_in_bullet(live_of(pair.m_pProxy1));
-    if (pair.m_algorithm != nullptr) {
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-    }
+// Bullet's own test of a pair, on a pair made for it as Bullet's broadphase would make it, with
+// an algorithm and a manifold of its own that go back to the dispatcher afterwards: nothing of
+// one detection's test is left for the next.
+bool PhysicsWorld::Impl::bullet_overlap(LiveVolume& a, LiveVolume& b) {
+    place_in_bullet(a);
+    place_in_bullet(b);
+    btBroadphasePair pair(*a.proxy, *b.proxy);
     dispatcher.getNearCallback()(pair, dispatcher, world.getDispatchInfo());
     if (pair.m_algorithm == nullptr) return false;
     manifolds.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds);
-    for (int i = 0; i < manifolds.size(); ++i)
-        if (penetrates(*manifolds[i])) return true;
-    return false;
-}
-
-// Nearly every pair is a shot inside the field's box, or two spheres clearly apart or
-// together: those are answered here, and Bullet tests the rest. The quick tests leave every
-// pair that Bullet's rounding could decide either way to Bullet, so the answers are Bullet's.
-bool PhysicsWorld::Impl::overlap(btBroadphasePair& pair, const LiveVolume& a, const LiveVolume& b) {
-    const Overlap quick = quick_overlap(a.placed, b.placed);
-    if (quick != Overlap::unsure) return quick == Overlap::yes;
-    return bullet_overlap(pair);
-}
-
-// Bullet's test of a pair the broadphase never made, on a pair made for it as the broadphase
-// would have made it, whose algorithm goes back to the dispatcher afterwards.
-bool PhysicsWorld::Impl::bullet_direct_overlap(LiveVolume& a, LiveVolume& b) {
-    btBroadphasePair pair(*a.proxy, *b.proxy);
-    const bool overlapping = bullet_overlap(pair);
-    if (pair.m_algorithm != nullptr) {
-        pair.m_algorithm->~btCollisionAlgorithm();
-        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-    }
+    bool overlapping = false;
+    for (int i = 0; i < manifolds.size(); ++i) overlapping = overlapping || penetrates(*manifolds[i]);
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
     return overlapping;
 }
 
@@ -83,7 +60,7 @@ void PhysicsWorld::Impl::merge_enclosed_pairs(LiveVolume& big) {
         if (other.encloses && other.place < big.place) continue;
         const Overlap quick = quick_overlap(big.placed, other.placed);
         if (quick == Overlap::no) continue;
-        if (quick == Overlap::unsure && (!boxes_overlap(big, other) || !bullet_direct_overlap(big, other))) continue;
+        if (quick == Overlap::unsure && (!boxes_overlap(big, other) || !bullet_overlap(big, other))) continue;
         const Pair pair = pair_of(big, other);
         for (; earlier != merging.end() && *earlier < pair; ++earlier) current.push_back(*earlier);
         current.push_back(pair);
@@ -93,17 +70,29 @@ void PhysicsWorld::Impl::merge_enclosed_pairs(LiveVolume& big) {
 
 void PhysicsWorld::Impl::collect_pairs() {
     merging.clear();
-    btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphasePair& pair = pairs[i];
-        const LiveVolume& a = live_of(pair.m_pProxy0);
-        const LiveVolume& b = live_of(pair.m_pProxy1);
-        // Two volumes of one object never touch each other.
-        if (a.order == b.order) continue;
-        if (!overlap(pair, a, b)) continue;
-        merging.push_back(pair_of(a, b));
+    contact_boxes.clear();
+    boxed_volumes.clear();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        const LiveVolume& v = live[i];
+        if (v.in_world && v.makes_contacts && !v.encloses) {
+            contact_boxes.push_back({v.aabb_min, v.aabb_max});
+            boxed_volumes.push_back(static_cast<std::uint32_t>(i));
+        }
     }
-    // The broadphase's pairs are few; the direct pass's, one per shot, come sorted and are
+    // Nearly every pair of boxes that meet is two spheres clearly apart or together: those are
+    // answered here, and Bullet tests the rest. The quick tests leave every pair that Bullet's
+    // rounding could decide either way to Bullet, so the answers are Bullet's. (Volumes whose
+    // quick test says they overlap have boxes that meet too.)
+    const auto& met = box_pairs.find(contact_boxes, [&](std::uint32_t a, std::uint32_t b) {
+        LiveVolume& first = live[boxed_volumes[a]];
+        LiveVolume& second = live[boxed_volumes[b]];
+        // Two volumes of one object never touch each other.
+        if (first.order == second.order) return false;
+        const Overlap quick = quick_overlap(first.placed, second.placed);
+        return quick == Overlap::yes || (quick == Overlap::unsure && bullet_overlap(first, second));
+    });
+    for (auto [a, b] : met) merging.push_back(pair_of(live[boxed_volumes[a]], live[boxed_volumes[b]]));
+    // The pairs of boxes are few; the direct pass's, one per shot, come sorted and are
     // merged in as they come rather than sorted again every frame. Each pass merges into
     // `current` what the passes before it left in `merging`.
     std::sort(merging.begin(), merging.end());

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Bullet's broadphase looks for no pairs of its own as boxes move: the engine pairs the volumes
+// (collect_pairs), and the broadphase only serves ray casts.
+PhysicsWorld::Impl::Impl() { broadphase.m_deferedcollide = true; }
+
 PhysicsWorld::Impl::~Impl() {
     // Volumes normally leave before the world does; any left must not outlive it inside Bullet.
     for (LiveVolume& volume : live) leave_world(volume);
@@ -91,8 +95,6 @@ void PhysicsWorld::integrate(float dt) {
 void PhysicsWorld::detect_contacts() {
     Impl& impl = *m_impl;
     impl.sync_all();
-    // The boxes are in the broadphase already (sync_all); the pairs are tested in collect_pairs.
-    impl.world.computeOverlappingPairs();
     impl.collect_pairs();
     impl.add_swept_pairs();
     impl.diff_pairs();

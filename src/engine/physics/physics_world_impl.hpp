@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/box_pairs.hpp"
 #include "engine/physics/bullet_world.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/swept_spheres.hpp"
@@ -48,23 +49,26 @@ struct PhysicsWorld::Impl : BulletWorld {
     std::vector<Pair> current;
     std::vector<Pair> merging;  // of this detection so far, while the direct pass merges into `current`
     std::vector<Contact> contacts;  // buffered until take_contacts()
+    // The boxes of the volumes that pair with each other, with their places in `live`.
+    std::vector<Box> contact_boxes;
+    std::vector<std::uint32_t> boxed_volumes;
+    BoxPairs box_pairs;
+    bool bullet_boxes_stale = false;
     std::vector<SweptSphere> swept;  // of this detection, with their volumes' places in `live`
     std::vector<std::uint32_t> swept_volumes;
     SweptSpherePairs swept_pairs;
 
-    Impl() = default;
+    Impl();
     ~Impl();
-
-    LiveVolume& live_of(const btBroadphaseProxy* proxy) { return live[entry_of(proxy).live_index]; }
 
     void leave_world(LiveVolume& volume);
     void sync(LiveVolume& volume);
     void update_aabb(LiveVolume& volume, bool entered);
     void sync_all();
 
-    bool bullet_overlap(btBroadphasePair& pair);
-    bool overlap(btBroadphasePair& pair, const LiveVolume& a, const LiveVolume& b);
-    bool bullet_direct_overlap(LiveVolume& a, LiveVolume& b);
+    void hand_boxes_to_bullet();
+
+    bool bullet_overlap(LiveVolume& a, LiveVolume& b);
     static Pair pair_of(const LiveVolume& a, const LiveVolume& b);
     void merge_enclosed_pairs(LiveVolume& big);
     void collect_pairs();

@@ -29,6 +29,7 @@ std::optional<RayHit> PhysicsWorld::ray_cast(vec3 origin, vec3 direction, float 
     // Rays are cast between detections (aiming, the editor): objects may have moved, grown or
     // been switched off since the last one.
     m_impl->sync_all();
+    m_impl->hand_boxes_to_bullet();
     for (LiveVolume& volume : m_impl->live)
         if (volume.in_world) place_in_bullet(volume);
     const btVector3 from = to_bullet(origin);

@@ -1,4 +1,5 @@
 target_sources(engine PRIVATE
+    src/engine/physics/box_pairs.cpp
     src/engine/physics/collision_volume.cpp
     src/engine/physics/contact_pairs.cpp
     src/engine/physics/physics_world.cpp

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/physics/box_pairs.hpp"
 
 namespace engine {
 
@@ -28,18 +29,8 @@ public:
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& find(const std::vector<SweptSphere>& spheres);
 
 private:
-    struct Box {  // of one sphere's path, and the cells it reaches
-        vec3 low;
-        vec3 high;
-        std::pair<std::uint32_t, std::uint32_t> columns;  // first and last
-        std::pair<std::uint32_t, std::uint32_t> rows;
-    };
-    // Kept for their capacity.
-    std::vector<Box> m_boxes;
-    std::vector<std::uint32_t> m_cell_starts;  // where each cell's paths begin in `m_in_cells`
-    std::vector<std::uint32_t> m_in_cells;     // places of the paths, cell by cell
-    std::vector<std::uint32_t> m_filled;       // of each cell so far, while placing
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_pairs;
+    std::vector<Box> m_paths;  // the box of each sphere's path; kept for its capacity
+    BoxPairs m_pairs;
 };
 
 }  // namespace engine

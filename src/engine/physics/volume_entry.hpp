@@ -58,6 +58,8 @@ struct LiveVolume {
     // read it, and nearly every pair is decided without them: it is written when they need it,
     // rather than into every moving volume's entry every frame.
     bool placed_in_bullet = false;
+    // Whether Bullet's broadphase has the box below. Only ray casts read it.
+    bool boxed_in_bullet = false;
     // The placement handed to Bullet at the last sync, for the pair tests that need no Bullet.
     PlacedShape placed;
     vec3 swept_from{0.0f};  // the centre at the sync before, where it entered the world
@@ -82,10 +84,6 @@ private:
 
 inline const VolumeEntry& entry_of(const btCollisionObject* object) {
     return *static_cast<const VolumeEntry*>(object->getUserPointer());
-}
-
-inline const VolumeEntry& entry_of(const btBroadphaseProxy* proxy) {
-    return entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
 /// Writes the placement of the last sync into Bullet's object, if it is not there yet.

@@ -8,13 +8,6 @@ namespace engine {
 
 namespace {
 
-// Broadphase filter groups. Volumes on the pick-surface layer get an empty mask, so Bullet never
-// even pairs them; ray casts filter by layer in their own callback instead. Enclosing volumes get
-// an empty mask too: every volume meets them in a pass of its own.
-constexpr int contact_group = 1;
-constexpr int pick_only_group = 2;
-constexpr int enclosing_group = 4;
-
 btTransform transform_of(const PlacedShape& placed) {
     return btTransform(btQuaternion(placed.rotation.x, placed.rotation.y, placed.rotation.z, placed.rotation.w),
                        to_bullet(placed.centre));
@@ -65,8 +58,7 @@ void PhysicsWorld::Impl::sync(LiveVolume& live_volume) {
     }
     const bool contacts_now = makes_contacts(volume);
     const bool encloses_now = contacts_now && volume.encloses;
-    // A cached collision algorithm belongs to a pair of shape types, and the filter is read
-    // when the object enters the broadphase: either change needs a fresh entry into the world.
+    // A change of shape or of the part a volume takes in the pairs enters it into the world afresh.
     if (live_volume.in_world && (live_volume.placed.kind != volume.shape || live_volume.makes_contacts != contacts_now ||
                                  live_volume.encloses != encloses_now))
         leave_world(live_volume);
@@ -107,8 +99,9 @@ void PhysicsWorld::Impl::sync(LiveVolume& live_volume) {
     const bool entered = !live_volume.in_world;
     if (entered) {
         place_in_bullet(live_volume);  // Bullet reads it to put the volume in its broadphase
-        const int group = encloses_now ? enclosing_group : contacts_now ? contact_group : pick_only_group;
-        world.addCollisionObject(&entry.bullet, group, group == contact_group ? contact_group : 0);
+        // No group and an empty mask: Bullet pairs nothing itself (collect_pairs does), and ray
+        // casts filter by layer in their own callback.
+        world.addCollisionObject(&entry.bullet, 0, 0);
         live_volume.proxy = entry.bullet.getBroadphaseHandle();
         live_volume.in_world = true;
         live_volume.makes_contacts = contacts_now;
@@ -118,9 +111,10 @@ void PhysicsWorld::Impl::sync(LiveVolume& live_volume) {
 }
 
 // The box Bullet's own update would give the broadphase (the shape's, widened by the contact
-// threshold), handed over here while the volume is at hand rather than in a second walk over
-// every object; and only when it changed, so that whatever stands still stays settled in the
-// broadphase.
+// threshold), worked out while the volume is at hand rather than in a second walk over every
+// object. The engine pairs the volumes by these boxes; Bullet's broadphase only serves ray
+// casts, and gets the boxes that changed when a ray is cast: a broadphase tree updated for a
+// thousand moving shots every frame costs more than the whole detection.
 void PhysicsWorld::Impl::update_aabb(LiveVolume& volume, bool entered) {
     btVector3 low, high;
     if (volume.placed.kind == CollisionVolume::Shape::sphere) {
@@ -138,7 +132,18 @@ void PhysicsWorld::Impl::update_aabb(LiveVolume& volume, bool entered) {
     if (!entered && from_bullet(low) == volume.aabb_min && from_bullet(high) == volume.aabb_max) return;
     volume.aabb_min = from_bullet(low);
     volume.aabb_max = from_bullet(high);
-    broadphase.setAabb(volume.proxy, low, high, &dispatcher);
+    volume.boxed_in_bullet = false;
+    bullet_boxes_stale = true;
+}
+
+void PhysicsWorld::Impl::hand_boxes_to_bullet() {
+    if (!bullet_boxes_stale) return;
+    for (LiveVolume& volume : live)
+        if (volume.in_world && !volume.boxed_in_bullet) {
+            broadphase.setAabb(volume.proxy, to_bullet(volume.aabb_min), to_bullet(volume.aabb_max), &dispatcher);
+            volume.boxed_in_bullet = true;
+        }
+    bullet_boxes_stale = false;
 }
 
 void PhysicsWorld::Impl::sync_all() {
