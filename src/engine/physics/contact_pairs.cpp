@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/assert.hpp"
@@ -120,12 +121,18 @@ void PhysicsWorld::Impl::add_swept_pairs() {
     }
     const auto& met = swept_pairs.find(swept);
     if (met.empty()) return;
+    // Few, against one pair per shot with the field's box: they are sorted on their own and
+    // merged in, rather than sorting every pair again.
+    met_in_step.clear();
     for (auto [a, b] : met) {
         const LiveVolume& first = live[swept_volumes[a]];
         const LiveVolume& second = live[swept_volumes[b]];
-        if (first.order != second.order) current.push_back(pair_of(first, second));
+        if (first.order != second.order) met_in_step.push_back(pair_of(first, second));
     }
-    std::sort(current.begin(), current.end());
+    std::sort(met_in_step.begin(), met_in_step.end());
+    merging.clear();
+    std::merge(current.begin(), current.end(), met_in_step.begin(), met_in_step.end(), std::back_inserter(merging));
+    std::swap(current, merging);
     current.erase(std::unique(current.begin(), current.end()), current.end());
 }
 

@@ -56,6 +56,7 @@ struct PhysicsWorld::Impl : BulletWorld {
     bool bullet_boxes_stale = false;
     std::vector<SweptSphere> swept;  // of this detection, with their volumes' places in `live`
     std::vector<std::uint32_t> swept_volumes;
+    std::vector<Pair> met_in_step;  // pairs of swept spheres only, of this detection
     SweptSpherePairs swept_pairs;
 
     Impl();
