@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <new>
 #include <typeinfo>
 
 #include "engine/runtime/services.hpp"
@@ -18,8 +19,9 @@ Scene::~Scene() {
     // Components unregister from the physics world and the widget system as they go, so every
     // object is freed while those still exist.
     for (Slot& slot : m_slots)
-        if (slot.object && slot.object->m_parent == nullptr) free_subtree(*slot.object);
-    for (Slot& slot : m_slots) slot.object.reset();
+        if (slot.object != nullptr && slot.object->m_parent == nullptr) free_subtree(*slot.object);
+    for (Slot& slot : m_slots)
+        if (slot.object != nullptr) release(slot);
 }
 
 // --- objects -----------------------------------------------------------------------------------
@@ -35,7 +37,7 @@ SceneObject& Scene::allocate(std::string name, const std::string* tag) {
     }
     Slot& slot = m_slots[index - 1];
     ObjectId id{index, slot.generation};
-    slot.object.reset(new SceneObject(*this, id, m_next_sequence++, std::move(name)));
+    slot.object = new (m_storage.take()) SceneObject(*this, id, m_next_sequence++, std::move(name));
     ++m_live_count;
     SceneObject& object = *slot.object;
     // A template's tag goes straight into the index, rather than through "Untagged" first.
@@ -59,6 +61,7 @@ SceneObject& Scene::build_from(const TemplateNode& node, SceneObject* parent, st
     object.m_local_rotation = node.local_rotation;
     object.m_local_scale = node.local_scale;
     if (parent != nullptr) object.set_parent(parent, false);
+    object.m_components.reserve(node.components.size());
     for (const auto& prototype : node.components) {
         std::unique_ptr<Component> copy = prototype->clone();
         copy->m_object = &object;
@@ -150,7 +153,7 @@ void Scene::keep_across_loads(SceneObject& object) {
 SceneObject* Scene::find(ObjectId id) const {
     if (id.index == 0 || id.index > m_slots.size()) return nullptr;
     const Slot& slot = m_slots[id.index - 1];
-    return slot.generation == id.generation ? slot.object.get() : nullptr;
+    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 namespace {
@@ -200,7 +203,7 @@ std::vector<SceneObject*> Scene::objects() const {
     std::vector<SceneObject*> out;
     out.reserve(m_live_count);
     for (const Slot& slot : m_slots)
-        if (slot.object) out.push_back(slot.object.get());
+        if (slot.object != nullptr) out.push_back(slot.object);
     std::sort(out.begin(), out.end(), [](SceneObject* a, SceneObject* b) { return a->m_sequence < b->m_sequence; });
     return out;
 }
@@ -239,7 +242,8 @@ void Scene::perform_load() {
     // Oldest first, as the indexes find them fastest: a battle may leave tens of thousands.
     std::vector<SceneObject*> leaving;
     for (Slot& slot : m_slots)
-        if (slot.object && slot.object->m_parent == nullptr && !slot.object->m_persistent) leaving.push_back(slot.object.get());
+        if (slot.object != nullptr && slot.object->m_parent == nullptr && !slot.object->m_persistent)
+            leaving.push_back(slot.object);
     std::sort(leaving.begin(), leaving.end(),
               [](const SceneObject* a, const SceneObject* b) { return a->m_sequence < b->m_sequence; });
     for (SceneObject* object : leaving) destroy(*object);
@@ -396,7 +400,7 @@ void Scene::forget_changes() {
     m_changes.m_everything = false;
     m_changes.m_recorded.clear();
     for (Slot& slot : m_slots)
-        if (slot.object) slot.object->m_unseen_changes = 0;
+        if (slot.object != nullptr) slot.object->m_unseen_changes = 0;
 }
 
 // --- end of frame ------------------------------------------------------------------------------
@@ -413,7 +417,13 @@ void Scene::free_subtree(SceneObject& object) {
     ++slot.generation;
     m_free_slots.push_back(object.m_id.index);
     --m_live_count;
-    slot.object.reset();
+    release(slot);
+}
+
+void Scene::release(Slot& slot) {
+    SceneObject* object = std::exchange(slot.object, nullptr);
+    object->~SceneObject();
+    m_storage.give(object);
 }
 
 void Scene::flush_destroyed() {

@@ -14,6 +14,7 @@
 #include "engine/scene/destruction_schedule.hpp"
 #include "engine/scene/frame_timing.hpp"
 #include "engine/scene/object_index.hpp"
+#include "engine/scene/object_storage.hpp"
 #include "engine/scene/object_template.hpp"
 #include "engine/scene/scene_changes.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -134,7 +135,7 @@ public:
 private:
     friend class SceneObject;
     struct Slot {
-        std::unique_ptr<SceneObject> object;
+        SceneObject* object = nullptr;  // in m_storage
         std::uint32_t generation = 1;
     };
 
@@ -156,6 +157,7 @@ private:
     void flush_destroyed();
     void expire_timed();
     void free_subtree(SceneObject& object);
+    void release(Slot& slot);
     void unregister_component(Component& component);
     void compact_components();
     void compact_unstarted();
@@ -169,6 +171,7 @@ private:
     RenderSettings m_render;
     SceneChanges m_changes;
 
+    ObjectStorage m_storage{sizeof(SceneObject)};  // before the slots, so that it outlives every object
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_free_slots;
     std::size_t m_live_count = 0;

@@ -162,27 +162,29 @@ private:
         for (SceneObject* child : m_children) child->collect_in_children<T>(out, include_inactive);
     }
 
-    // What the frame reads of an object (its scene, flags, parent chain, transform, component
-    // list) comes first; names, tags and children are read seldom.
+    // What the frame reads of an object (its scene, flags, parent chain, transform, and whether
+    // its components changed) fills its first 64 bytes, one cache line where the scene keeps it;
+    // names, tags, children and the component list are read seldom.
     Scene* m_scene;
     SceneObject* m_parent = nullptr;  // borrowed: the Scene owns every object
     vec3 m_local_position{0.0f};
-    bool m_active = true;
-    bool m_doomed = false;
+    bool m_active : 1 = true;
+    bool m_doomed : 1 = false;
     // Doomed while this step's contacts were handed out: its other contacts of the step still count.
-    bool m_doomed_in_contacts = false;
-    bool m_persistent = false;
+    bool m_doomed_in_contacts : 1 = false;
+    bool m_persistent : 1 = false;
     std::uint8_t m_unseen_changes = 0;  // ObjectChange bits not yet taken by the feed's watcher
+    std::uint32_t m_component_changes = 0;
     quat m_local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 m_local_scale{1.0f};
     ObjectId m_id;
     std::uint32_t m_component_epoch = 0;
-    std::uint32_t m_component_changes = 0;
     std::vector<std::unique_ptr<Component>> m_components;
     std::uint64_t m_sequence;  // creation order
-    std::vector<SceneObject*> m_children;  // borrowed, in hierarchy order
+    // Before the children: the indexes read them when the object comes and goes.
     std::string m_name;
     std::string m_tag = "Untagged";
+    std::vector<SceneObject*> m_children;  // borrowed, in hierarchy order
 };
 
 }  // namespace engine
