@@ -52,7 +52,7 @@ struct LiveVolume {
     std::uint32_t place = 0;  // the entry's, in the entry pool
     bool in_world = false;
     bool makes_contacts = false;  // the filter it was added with
-    bool encloses = false;        // met by the direct pass, not through the broadphase
+    bool encloses = false;        // met by the direct pass, not among the boxes
     bool shaped = false;          // Bullet's object has the shape of `placed.kind`, of size `placed.extents`
     // Whether Bullet's own copy of the placement is up to date. Only Bullet's tests and ray casts
     // read it, and nearly every pair is decided without them: it is written when they need it,

@@ -86,10 +86,11 @@ private:
     bool m_has_frame_step = true;
     const void* m_type_key = nullptr;       // ComponentOf<T>::type_key() of its own type
     std::int32_t m_timing_slot = -1;       // which timed type it counts for, or none
-    std::uint64_t m_sequence = 0;          // creation order within the scene
-    std::size_t m_registry_index = 0;     // position in the scene's component list
-    std::size_t m_stepper_index = 0;      // position in the scene's list of frame steps
-    std::size_t m_unstarted_index = 0;    // position in the scene's list of start steps to come
+    // Positions in the scene's lists: of every component, of frame steps, and of start steps to
+    // come. 32 bits, so that a component's bookkeeping and its first fields share a cache line.
+    std::uint32_t m_registry_index = 0;
+    std::uint32_t m_stepper_index = 0;
+    std::uint32_t m_unstarted_index = 0;
 };
 
 /// Supplies clone() for a component type T by copying it, tells the scene whether T has a frame

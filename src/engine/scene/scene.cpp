@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <new>
 #include <typeinfo>
 
@@ -92,15 +93,24 @@ SceneObject& Scene::instantiate(const ObjectTemplate& prototype, vec3 position, 
     return root;
 }
 
+namespace {
+
+// Where the next entry of a component list goes.
+std::uint32_t list_position(const std::vector<Component*>& list) {
+    ENGINE_ASSERT(list.size() < std::numeric_limits<std::uint32_t>::max(), "too many components in one scene");
+    return static_cast<std::uint32_t>(list.size());
+}
+
+}  // namespace
+
 void Scene::register_component(Component& component) {
-    component.m_sequence = m_next_sequence++;
-    component.m_registry_index = m_components.size();
+    component.m_registry_index = list_position(m_components);
     m_components.push_back(&component);
     if (component.m_has_frame_step) {
-        component.m_stepper_index = m_steppers.size();
+        component.m_stepper_index = list_position(m_steppers);
         m_steppers.push_back(&component);
     }
-    component.m_unstarted_index = m_unstarted.size();
+    component.m_unstarted_index = list_position(m_unstarted);
     m_unstarted.push_back(&component);
     component.m_timing_slot = m_timing.by_type.empty() ? -1 : timing_slot_of(component);
 }
@@ -454,8 +464,8 @@ void Scene::flush_destroyed() {
 namespace {
 
 // Closes the holes of a component list, keeping its order, and tells each component its new place.
-void close_holes(std::vector<Component*>& list, std::size_t Component::*position) {
-    std::size_t kept = 0;
+void close_holes(std::vector<Component*>& list, std::uint32_t Component::*position) {
+    std::uint32_t kept = 0;
     for (Component* c : list) {
         if (c == nullptr) continue;
         c->*position = kept;
