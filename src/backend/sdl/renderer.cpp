@@ -225,8 +225,10 @@ bool Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
     make_widgets(scene, screen, real_seconds);
     // What was uploaded or made for this frame is new; were it a freed texture's name again,
     // the digest would not tell.
-    const bool surely_new =
-        objects_changed || sparks_shown() || m_stats.uploads > 0 || m_texts.made() != texts_before;
+    // Sparks move on every frame, and the last of them leave a frame without them to draw.
+    const bool sparks = sparks_shown();
+    const bool surely_new = objects_changed || sparks || m_last_drew_sparks || m_stats.uploads > 0 ||
+                            m_texts.made() != texts_before;
     const std::uint64_t digest = digest_frame(scene, screen, view);
     if (redraw == Redraw::when_changed && !surely_new && digest == m_last_digest) {
         m_widget_quads->discard();
@@ -235,6 +237,7 @@ bool Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         return false;
     }
     m_last_digest = digest;
+    m_last_drew_sparks = sparks;
 
     if (m_rehearsing)
         glViewport(0, 0, 1, 1);

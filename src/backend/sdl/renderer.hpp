@@ -258,6 +258,7 @@ private:
     std::uint64_t m_frame = 0;  // frames drawn, the one being made among them
     /// Of the last frame drawn; none when the framebuffer may hold something else (a rehearsal).
     std::optional<std::uint64_t> m_last_digest;
+    bool m_last_drew_sparks = false;
     std::uint64_t m_last_scene_serial = 0;
     std::uint64_t m_max_idle = 300;
     std::uint64_t m_sweep_every = 60;

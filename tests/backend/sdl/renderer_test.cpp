@@ -307,6 +307,13 @@ TEST_F(RendererTest, AFrameThatWouldLookAsTheLastOneIsNotDrawnAgain) {
     double seconds = 0.1;
     using Redraw = Renderer::Redraw;
     auto drawn = [&] { return renderer->draw(scene, screen, seconds, Redraw::when_changed); };
+    // What a frame not drawn leaves in the framebuffer (these draws are not swapped) is what
+    // drawing it would have made.
+    auto expect_shown_as_drawn = [&](const std::string& what) {
+        const std::vector<std::uint8_t> kept = read_frame();
+        renderer->draw(scene, screen, seconds, Redraw::always);
+        EXPECT_TRUE(kept == read_frame()) << what;
+    };
     // Sparks in flight change every frame: the field rests without them.
     for (const char* burst : {"Explosion", "Hidden Explosion", "Rim Explosion"}) scene.destroy(object(burst));
     demo.engine.services().input.begin_frame();
@@ -347,18 +354,32 @@ TEST_F(RendererTest, AFrameThatWouldLookAsTheLastOneIsNotDrawnAgain) {
         EXPECT_TRUE(drawn()) << change.what;
         EXPECT_GT(renderer->stats().draw_calls, 0) << change.what;
         EXPECT_FALSE(drawn()) << change.what << ", then nothing more";
+        expect_shown_as_drawn(change.what);
     }
 
     // A rehearsal draws elsewhere than on the screen: the frame after it is drawn whole.
     renderer->rehearse(scene, screen, seconds);
     EXPECT_TRUE(drawn()) << "after a rehearsal";
-    // Sparks fly on in every frame while they are shown.
-    scene.create("Late Explosion").add<engine::ParticleBurst>().lifetime = 4.0f;
-    for (int frame = 0; frame < 3; ++frame) {
-        demo.engine.services().input.begin_frame();
-        demo.engine.step();
-        EXPECT_TRUE(drawn()) << "sparks in flight, frame " << frame;
+    // Sparks fly on in every frame while they are shown, and the frame after the last of them
+    // shows them gone, also when frames are drawn less often than the game runs (without the
+    // focus, at a calm rate).
+    engine::SceneObject& late = scene.create("Late Explosion");
+    late.set_position(engine::vec3(2.0f, 3.0f, -17.0f));  // where the fog does not hide it
+    auto& burst = late.add<engine::ParticleBurst>();
+    burst.count = 90;
+    burst.size = 1.5f;
+    burst.lifetime = 0.1f;
+    int sparks_drawn = 0;
+    for (int frame = 0; frame < 30 && drawn(); ++frame) {
+        ++sparks_drawn;
+        for (int step = 0; step < 4; ++step) {
+            demo.engine.services().input.begin_frame();
+            demo.engine.step();
+        }
     }
+    EXPECT_GE(sparks_drawn, 2) << "a tenth of a second of sparks";
+    EXPECT_LT(sparks_drawn, 30) << "the field rests once they are gone";
+    expect_shown_as_drawn("the sparks gone");
     // Asked to, it draws whatever the last frame was.
     EXPECT_TRUE(renderer->draw(scene, screen, seconds, Redraw::always));
 }
