@@ -87,7 +87,8 @@ private:
     const void* m_type_key = nullptr;       // ComponentOf<T>::type_key() of its own type
     std::int32_t m_timing_slot = -1;       // which timed type it counts for, or none
     // Positions in the scene's lists: of every component, of frame steps, and of start steps to
-    // come. 32 bits, so that a component's bookkeeping and its first fields share a cache line.
+    // come. 32 bits: a frame walks thousands of components, and the smaller their bookkeeping the
+    // less memory that walk reads.
     std::uint32_t m_registry_index = 0;
     std::uint32_t m_stepper_index = 0;
     std::uint32_t m_unstarted_index = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/object_storage.hpp"
 
+#include <cstddef>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -29,12 +31,14 @@ void unpoison(void* place, std::size_t size) {
 
 }  // namespace
 
-ObjectStorage::ObjectStorage(std::size_t object_size) : m_place_size((object_size + line - 1) / line * line) {}
+// Every place as aligned as the heap aligns what it hands out.
+ObjectStorage::ObjectStorage(std::size_t object_size)
+    : m_place_size((object_size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                   alignof(std::max_align_t)) {}
 
 void* ObjectStorage::take() {
     if (m_free.empty()) {
-        auto* block = static_cast<std::byte*>(::operator new(m_place_size * places_per_block, std::align_val_t{line}));
-        m_blocks.emplace_back(block);
+        std::byte* block = m_blocks.emplace_back(new std::byte[m_place_size * places_per_block]).get();
         poison(block, m_place_size * places_per_block);
         for (std::size_t i = places_per_block; i-- > 0;) m_free.push_back(block + i * m_place_size);
     }

@@ -163,8 +163,8 @@ private:
     }
 
     // What the frame reads of an object (its scene, flags, parent chain, transform, and whether
-    // its components changed) fills its first 64 bytes, one cache line where the scene keeps it;
-    // names, tags, children and the component list are read seldom.
+    // its components changed) comes first, close together; names, tags, children and the
+    // component list are read seldom.
     Scene* m_scene;
     SceneObject* m_parent = nullptr;  // borrowed: the Scene owns every object
     vec3 m_local_position{0.0f};
