@@ -190,6 +190,8 @@ int main(int argc, char** argv) {
          window_value("battle_longest_later_frame_ms"), "ms", 50.0, no_counter},
         {"main menu left alone, processor use over 10 s", window_value("idle_menu_cores"), "cores", std::nullopt,
          no_counter},
+        {"a mission waiting for the player's shot, processor use over 10 s", window_value("idle_mission_cores"),
+         "cores", std::nullopt, no_counter},
         {"peak resident memory of the window, two-player battle", window_value("battle_peak_mb"), "MB", std::nullopt,
          no_counter},
         {"size of the game's program", window_value("binary_mb"), "MB", 2.5, no_counter},

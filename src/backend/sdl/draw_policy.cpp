@@ -11,13 +11,18 @@ void DrawPolicy::change(WindowChange change) {
             if (m_visible) m_backgrounded = true;
             m_visible = false;
             break;
-        case WindowChange::shown: m_visible = true; break;
+        case WindowChange::shown:
+            m_visible = true;
+            m_exposed = true;
+            break;
         case WindowChange::focus_lost: m_focused = false; break;
         case WindowChange::focus_gained: m_focused = true; break;
     }
 }
 
 bool DrawPolicy::take_backgrounded() { return std::exchange(m_backgrounded, false); }
+
+bool DrawPolicy::take_exposed() { return std::exchange(m_exposed, false); }
 
 bool DrawPolicy::draw_now(double seconds, double calm_rate) {
     if (!m_visible) return false;

@@ -21,6 +21,9 @@ public:
     bool focused() const { return m_focused; }
     /// True once after the window went out of sight.
     bool take_backgrounded();
+    /// True once after the window was shown or uncovered: what the screen showed of it may be
+    /// gone, so the next frame is drawn even if it looks as the last one.
+    bool take_exposed();
     /// The player did something (any event from a device) at `seconds` of real time.
     void player_acted(double seconds) { m_last_action = seconds; }
     /// Whether to draw at `seconds` of real time in a scene whose calm rate is `calm_rate`
@@ -31,6 +34,7 @@ private:
     bool m_visible = true;
     bool m_focused = true;
     bool m_backgrounded = false;
+    bool m_exposed = false;
     std::optional<double> m_last_drawn;
     double m_last_action = 0.0;
 };

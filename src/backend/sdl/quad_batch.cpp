@@ -36,10 +36,10 @@ void QuadBatch::add(GLuint texture, const std::array<engine::vec3, 4>& corners, 
         m_vertices.insert(m_vertices.end(), {p.x, p.y, p.z, half_size.x, half_size.y, radius, t.x, t.y});
         m_colors.insert(m_colors.end(), {color.r, color.g, color.b, color.a});
     }
-    if (!m_runs.empty() && m_runs.back().texture == texture)
+    if (!m_runs.empty() && m_runs.back().texture == texture && m_runs.back().clip == m_clip)
         m_runs.back().count += 6;
     else
-        m_runs.push_back(Run{texture, first, 6});
+        m_runs.push_back(Run{texture, first, 6, m_clip});
 }
 
 void QuadBatch::flush(DrawStats& stats) {
@@ -50,15 +50,46 @@ void QuadBatch::flush(DrawStats& stats) {
         m_color_stream.refill(m_colors);
     });
     glActiveTexture(GL_TEXTURE0);
+    std::optional<Clip> clipped;
     for (const Run& run : m_runs) {
+        if (run.clip != clipped) {
+            if (run.clip) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(run.clip->x, run.clip->y, run.clip->width, run.clip->height);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            clipped = run.clip;
+        }
         glBindTexture(GL_TEXTURE_2D, run.texture);
         in_driver(stats, [&] { glDrawArraysInstanced(GL_TRIANGLES, run.first, run.count, 1); });
         ++stats.draw_calls;
     }
+    if (clipped) glDisable(GL_SCISSOR_TEST);
+    discard();
+    glBindVertexArray(0);
+}
+
+void QuadBatch::discard() {
     m_vertices.clear();
     m_colors.clear();
     m_runs.clear();
-    glBindVertexArray(0);
+    m_clip.reset();
+}
+
+void QuadBatch::add_to(FrameDigest& digest) const {
+    digest.add_span(std::span(m_vertices));
+    digest.add_span(std::span(m_colors));
+    for (const Run& run : m_runs) {
+        digest.add(run.texture);
+        digest.add(run.first);
+        digest.add(run.count);
+        const Clip clip = run.clip.value_or(Clip{-1, -1, -1, -1});
+        digest.add(clip.x);
+        digest.add(clip.y);
+        digest.add(clip.width);
+        digest.add(clip.height);
+    }
 }
 
 }  // namespace backend::sdl

@@ -58,6 +58,7 @@ engine::Status Renderer::build_programs() {
     m_whites.sprite = GpuTexture::upload_rgba(white, 4, 4, TextureSampling{false, true});
     m_whites.flat = GpuTexture::upload_rgba(std::span(white).first(3 * 3 * 4), 3, 3, TextureSampling{false, true});
     m_quads = std::make_unique<QuadBatch>();
+    m_widget_quads = std::make_unique<QuadBatch>();
     GD_GL_CHECK("building the renderer", m_log);
     return engine::success();
 }
@@ -136,6 +137,7 @@ void Renderer::rehearse(engine::Scene& scene, const engine::Screen& screen, doub
     rehearse_shown_later(scene.render_settings().shown_later, screen, real_seconds);
     draw(scene, screen, real_seconds);
     m_rehearsing = false;
+    m_last_digest.reset();
 }
 
 void Renderer::rehearse_shown_later(const std::vector<engine::ObjectTemplate>& shown_later,
@@ -197,15 +199,14 @@ void Renderer::paint_waiting_textures(engine::Scene& scene, bool meshes_shown) {
 #endif
 }
 
-void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
+bool Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds, Redraw redraw) {
     ++m_frame;
     m_stats = DrawStats{};
     const std::size_t texts_before = m_texts.made();
-    if (m_rehearsing)
-        glViewport(0, 0, 1, 1);
-    else
-        glViewport(0, 0, screen.width, screen.height);
-    glDisable(GL_CULL_FACE);
+    // Asked before the lists take the changes in.
+    const engine::SceneChanges& feed = scene.changes();
+    const bool objects_changed = feed.serial() != m_last_scene_serial || feed.pending();
+    m_last_scene_serial = feed.serial();
 
     collect(scene);
     m_spark_frame = scene.services().clock.frame();
@@ -221,6 +222,28 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         view.field_of_view = m_camera->vertical_field_of_view(screen.aspect());
         build_groups(view);
     }
+    make_widgets(scene, screen, real_seconds);
+    // What was uploaded or made for this frame is new; were it a freed texture's name again,
+    // the digest would not tell.
+    // Sparks move on every frame, and the last of them leave a frame without them to draw.
+    const bool sparks = sparks_shown();
+    const bool surely_new = objects_changed || sparks || m_last_drew_sparks || m_stats.uploads > 0 ||
+                            m_texts.made() != texts_before;
+    const std::uint64_t digest = digest_frame(scene, screen, view);
+    if (redraw == Redraw::when_changed && !surely_new && digest == m_last_digest) {
+        m_widget_quads->discard();
+        // Counted in frames shown, the caches do not forget what the screen still shows.
+        --m_frame;
+        return false;
+    }
+    m_last_digest = digest;
+    m_last_drew_sparks = sparks;
+
+    if (m_rehearsing)
+        glViewport(0, 0, 1, 1);
+    else
+        glViewport(0, 0, screen.width, screen.height);
+    glDisable(GL_CULL_FACE);
     if (!m_rehearsing) paint_waiting_textures(scene, m_camera != nullptr);
 
     clear_frame(scene);
@@ -235,7 +258,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
         draw_text_meshes(view, screen);
         GD_GL_CHECK("3D texts", m_log);
     }
-    draw_widgets(scene, screen, real_seconds);
+    draw_widgets();
     GD_GL_CHECK("widgets", m_log);
 
     m_stats.uploads += static_cast<int>(m_texts.made() - texts_before);
@@ -255,6 +278,7 @@ void Renderer::draw(engine::Scene& scene, const engine::Screen& screen, double r
                     " widgets");
         m_logged_draw_calls = m_stats.draw_calls;
     }
+    return true;
 }
 
 }  // namespace backend::sdl

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -52,10 +53,14 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Draws one frame of the scene into the current framebuffer, `screen` pixels large.
-    /// `real_seconds` (wall clock) drives what moves while the game clock stands still, like
-    /// the caret's blink.
-    void draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
+    /// Whether a frame that would look as the last one drawn is drawn again.
+    enum class Redraw { always, when_changed };
+    /// Draws one frame of the scene into the current framebuffer, `screen` pixels large, and
+    /// says whether it did: with `Redraw::when_changed` a frame made of what the last one drawn
+    /// was made of is not drawn (the screen still shows it), so that a battle waiting for the
+    /// player's aim costs nothing to draw. `real_seconds` (wall clock) drives what moves while
+    /// the game clock stands still, like the caret's blink.
+    bool draw(engine::Scene& scene, const engine::Screen& screen, double real_seconds, Redraw redraw = Redraw::always);
     /// Draws the frame as `draw` would, into one pixel, for the driver's sake: Mesa builds a
     /// shader variant the first time a shader meets a state (blending, texture sampling), at
     /// the draw, tens of milliseconds each. Rehearsed while the scene's textures are still being
@@ -128,6 +133,13 @@ private:
     /// surface at once; one after the other they held that frame up for a third of a second.
     void paint_waiting_textures(engine::Scene& scene, bool meshes_shown);
 
+    // renderer_digest.cpp
+    /// The digest of what this frame is made of that the scene's change feed does not report,
+    /// as the lists and the widgets made for it hold it.
+    std::uint64_t digest_frame(engine::Scene& scene, const engine::Screen& screen, const View& view) const;
+    /// Whether sparks are in flight: they move every frame.
+    bool sparks_shown();
+
     /// Clears the framebuffer for a frame, but for the colours an opaque sky will cover.
     void clear_frame(engine::Scene& scene);
     /// Whether the scene's sky is drawn opaque over the whole screen.
@@ -163,7 +175,9 @@ private:
     GLuint stand_in(const engine::Texture& texture);
 
     // renderer_widgets.cpp
-    void draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
+    /// Makes the widget canvases' quads, to be drawn over everything by draw_widgets.
+    void make_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds);
+    void draw_widgets();
     void draw_widget(engine::Scene& scene, engine::SceneObject& object, const engine::Screen& screen,
                      float fade, double real_seconds);
     /// Where and how one widget is drawn.
@@ -223,7 +237,8 @@ private:
     std::unordered_map<const engine::Texture*, AdoptedLevels> m_adopted;
     TextRasterizer m_rasterizer;
     TextCache m_texts;
-    std::unique_ptr<QuadBatch> m_quads;
+    std::unique_ptr<QuadBatch> m_quads;         // the sky and 3D texts
+    std::unique_ptr<QuadBatch> m_widget_quads;  // made before the frame is drawn
 
     RenderLists m_lists;
     // Per-frame lists, kept to reuse their memory.
@@ -240,7 +255,11 @@ private:
 
     std::optional<engine::ScreenRect> m_focused_field;
     std::optional<engine::vec2> m_pointer_cursor;
-    std::uint64_t m_frame = 0;
+    std::uint64_t m_frame = 0;  // frames drawn, the one being made among them
+    /// Of the last frame drawn; none when the framebuffer may hold something else (a rehearsal).
+    std::optional<std::uint64_t> m_last_digest;
+    bool m_last_drew_sparks = false;
+    std::uint64_t m_last_scene_serial = 0;
     std::uint64_t m_max_idle = 300;
     std::uint64_t m_sweep_every = 60;
     DrawStats m_stats;

@@ -95,7 +95,7 @@ void Renderer::add_rect(const engine::ScreenRect& rect, const engine::Screen& sc
     if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
     engine::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
     radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    m_quads->add(texture, corners_of(rect, screen), engine::vec4(0.0f, 0.0f, 1.0f, 1.0f), color, half, radius);
+    m_widget_quads->add(texture, corners_of(rect, screen), engine::vec4(0.0f, 0.0f, 1.0f, 1.0f), color, half, radius);
     ++m_stats.widgets;
 }
 
@@ -113,7 +113,7 @@ void Renderer::add_text(const std::string& text, const engine::ScreenRect& rect,
     float y = rect.y + (rect.height - h) * 0.5f;
     // Whole pixels: a glyph image drawn between pixels comes out blurred.
     engine::ScreenRect placed{std::round(x), std::round(y), w, h};
-    m_quads->add(texture->id(), corners_of(placed, screen),
+    m_widget_quads->add(texture->id(), corners_of(placed, screen),
                  engine::vec4(0.0f, 0.0f, texture->extent_s(), texture->extent_t()), color);
     ++m_stats.widgets;
 }
@@ -150,8 +150,7 @@ void Renderer::use_quad_program(const glm::mat4& view_projection) {
     glUniform1f(program.uniform("u_coverage"), 1.0f);
 }
 
-void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
-    use_flat_quads();
+void Renderer::make_widgets(engine::Scene& scene, const engine::Screen& screen, double real_seconds) {
     m_focused_field.reset();
     for (engine::Canvas* canvas : scene.widgets().canvases()) {
         if (canvas == nullptr || !canvas->enabled() || canvas->removed()) continue;
@@ -161,7 +160,11 @@ void Renderer::draw_widgets(engine::Scene& scene, const engine::Screen& screen, 
         draw_widget(scene, root, screen, 1.0f, real_seconds);
     }
     draw_pointer_cursor(screen);
-    m_quads->flush(m_stats);
+}
+
+void Renderer::draw_widgets() {
+    use_flat_quads();
+    m_widget_quads->flush(m_stats);
     glDepthMask(GL_TRUE);
 }
 
@@ -312,10 +315,9 @@ void Renderer::draw_field(const engine::TextField& field, const WidgetPlace& pla
     engine::ScreenRect placed = inner;
     if (text_width > inner.width) placed.x = inner.x + inner.width - text_width;
     placed.width = std::max(inner.width, text_width);
-    m_quads->flush(m_stats);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(static_cast<float>(screen.height) - r.y - r.height),
-              static_cast<GLsizei>(std::max(0.0f, r.width)), static_cast<GLsizei>(std::max(0.0f, r.height)));
+    m_widget_quads->clip_to(QuadBatch::Clip{
+        static_cast<GLint>(r.x), static_cast<GLint>(static_cast<float>(screen.height) - r.y - r.height),
+        static_cast<GLsizei>(std::max(0.0f, r.width)), static_cast<GLsizei>(std::max(0.0f, r.height))});
     if (show_placeholder) {
         engine::Color faint = ink;
         faint.a *= 0.45f;
@@ -337,8 +339,7 @@ void Renderer::draw_field(const engine::TextField& field, const WidgetPlace& pla
                                  std::round(r.y + (r.height - caret_height) * 0.5f), caret_width, caret_height};
         add_rect(caret, screen, m_whites.flat->id(), ink, 0.0f);
     }
-    m_quads->flush(m_stats);
-    glDisable(GL_SCISSOR_TEST);
+    m_widget_quads->clip_to(std::nullopt);
 }
 
 }  // namespace backend::sdl

@@ -24,6 +24,7 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/controller_pointer.cpp
     src/backend/sdl/draw_policy.cpp
     src/backend/sdl/event_translator.cpp
+    src/backend/sdl/frame_digest.cpp
     src/backend/sdl/frame_pacer.cpp
     src/backend/sdl/gl.cpp
     src/backend/sdl/gl_window.cpp
@@ -36,6 +37,7 @@ target_sources(sdl_backend PRIVATE
     src/backend/sdl/quad_batch.cpp
     src/backend/sdl/render_lists.cpp
     src/backend/sdl/renderer.cpp
+    src/backend/sdl/renderer_digest.cpp
     src/backend/sdl/renderer_scene.cpp
     src/backend/sdl/renderer_widgets.cpp
     src/backend/sdl/scene_preparation.cpp

@@ -105,7 +105,8 @@ private:
     bool tick();
     void pump_events();
     void follow_window(const SDL_Event& event);
-    void draw();
+    /// Draws the frame unless `redraw` lets it keep the last one; true when it drew.
+    bool draw(Renderer::Redraw redraw);
     /// Hands the renderer the levels painted ahead, before a frame that may show them.
     void adopt_painted();
     void log_first_frame();
@@ -250,11 +251,11 @@ void WindowLoop::adopt_painted() {
         m_renderer->adopt_levels(painted.texture, painted.version, std::move(painted.levels));
 }
 
-void WindowLoop::draw() {
+bool WindowLoop::draw(Renderer::Redraw redraw) {
     adopt_painted();
     const double began = thread_cpu_ms();
-    m_renderer->draw(m_engine.scene(), m_engine.services().screen, real_seconds());
-    if (!m_first_frame_logged) return;
+    if (!m_renderer->draw(m_engine.scene(), m_engine.services().screen, real_seconds(), redraw)) return false;
+    if (!m_first_frame_logged) return true;
     const double took = thread_cpu_ms() - began;
     m_longest_later_frame_ms = std::max(m_longest_later_frame_ms, took);
     if (took > felt_frame_ms) {
@@ -264,6 +265,7 @@ void WindowLoop::draw() {
                       static_cast<unsigned long long>(m_engine.services().clock.frame()), took);
         m_engine.services().log.debug(line);
     }
+    return true;
 }
 
 void WindowLoop::log_first_frame() {
@@ -345,10 +347,13 @@ bool WindowLoop::frame() {
     const bool minimised = (SDL_GetWindowFlags(m_window.handle()) & SDL_WINDOW_MINIMIZED) != 0;
     const double calm_rate = m_engine.scene().render_settings().calm_frame_rate;
     if (!minimised && m_preparation.ready(m_engine.scene()) && m_policy.draw_now(real_seconds(), calm_rate)) {
-        draw();
+        const bool drawn =
+            draw(m_policy.take_exposed() ? Renderer::Redraw::always : Renderer::Redraw::when_changed);
         follow_text_field();
-        m_window.swap();
-        log_first_frame();
+        if (drawn) {
+            m_window.swap();
+            log_first_frame();
+        }
     }
     return false;
 }
@@ -365,7 +370,7 @@ engine::Status WindowLoop::screenshot(const std::string& path) {
                                "\" opened in the last frame and has not run a frame of its own to show; ask for "
                                "one frame more");
     m_preparation.finish(scene);
-    draw();
+    draw(Renderer::Redraw::always);
     engine::Status written = write_screenshot(path, m_engine.services().screen);
     m_window.swap();
     return written;

@@ -32,6 +32,8 @@ public:
     /// Tells this feed apart from that of every other scene made in this process.
     std::uint64_t serial() const { return m_serial; }
     bool watched() const { return m_watched; }
+    /// Whether the next take has something to hand, or will say "everything".
+    bool pending() const { return m_everything || !m_recorded.empty(); }
     /// Starts recording. What existed before is not in the feed: the first take says "everything".
     void watch();
 

@@ -77,4 +77,15 @@ TEST(DrawPolicy, GoingOutOfSightIsToldOnceAndAgainOnlyAfterComingBack) {
     EXPECT_TRUE(policy.take_backgrounded());
 }
 
+TEST(DrawPolicy, AWindowShownOrUncoveredAsksOnceForAWholeFrame) {
+    DrawPolicy policy;
+    EXPECT_FALSE(policy.take_exposed()) << "nothing happened to the window";
+    policy.change(WindowChange::focus_lost);
+    EXPECT_FALSE(policy.take_exposed()) << "losing the focus covers nothing";
+    policy.change(WindowChange::hidden);
+    policy.change(WindowChange::shown);
+    EXPECT_TRUE(policy.take_exposed());
+    EXPECT_FALSE(policy.take_exposed()) << "once";
+}
+
 }  // namespace

@@ -16,8 +16,10 @@
 #include "backend/sdl/gl_window.hpp"
 #include "backend/sdl/gpu_texture.hpp"
 #include "backend/sdl/renderer.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_burst.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "window_fixture.hpp"
@@ -314,6 +316,93 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
 
 // The planets and ships share one sphere in four materials: each group must be drawn where its
 // own instances are, with the mesh's latest geometry, as if each had a copy of the mesh.
+// A frame made of what the last one drawn was made of is not drawn again; any change that shows
+// draws the next one, and the frame after it rests again.
+TEST_F(RendererTest, AFrameThatWouldLookAsTheLastOneIsNotDrawnAgain) {
+    window_test::HeadlessDemo demo;
+    engine::Scene& scene = demo.scene();
+    auto object = [&](const char* name) -> engine::SceneObject& { return *scene.find_by_name(name); };
+    engine::Screen screen = window->pixels();
+    double seconds = 0.1;
+    using Redraw = Renderer::Redraw;
+    auto drawn = [&] { return renderer->draw(scene, screen, seconds, Redraw::when_changed); };
+    // What a frame not drawn leaves in the framebuffer (these draws are not swapped) is what
+    // drawing it would have made.
+    auto expect_shown_as_drawn = [&](const std::string& what) {
+        const std::vector<std::uint8_t> kept = read_frame();
+        renderer->draw(scene, screen, seconds, Redraw::always);
+        EXPECT_TRUE(kept == read_frame()) << what;
+    };
+    // Sparks in flight change every frame: the field rests without them.
+    for (const char* burst : {"Explosion", "Hidden Explosion", "Rim Explosion"}) scene.destroy(object(burst));
+    demo.engine.services().input.begin_frame();
+    demo.engine.step();
+    ASSERT_TRUE(drawn());
+    EXPECT_FALSE(drawn()) << "nothing changed";
+    EXPECT_EQ(renderer->stats().draw_calls, 0);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a planet moves", [&] { object("Planet Big").set_position(engine::vec3(-4.0f, 0.0f, 6.0f)); }},
+        {"a planet is hidden", [&] { object("Planet Small").set_active(false); }},
+        {"a material's colour is changed in place", [&] {
+             object("Planet Big").get<engine::MeshRenderer>().material->color.g = 0.5f;
+         }},
+        {"the fog clears a little", [&] {
+             auto& fog = object("FogOfWar").get<engine::MeshRenderer>();
+             fog.mesh->edit_colors()[3].a = 0.0f;
+             fog.mesh->colors_changed();
+         }},
+        {"the sky is painted again", [&] { scene.render_settings().sky->texture("_DownTex")->version += 1; }},
+        {"the light turns", [&] { scene.render_settings().light_direction = engine::vec3(0.0f, -1.0f, 0.0f); }},
+        {"the camera widens its view", [&] { object("Main Camera").get<engine::Camera>().field_of_view = 70.0f; }},
+        {"a 3D text changes", [&] { object("Banner").get<engine::TextMesh>().text = "¡Derrota!"; }},
+        {"a widget's text changes", [&] { object("Title").get<engine::Text>().text = "Misiones"; }},
+        {"a button is under the pointer", [&] { object("Play").get<engine::Button>().hovered = true; }},
+        {"an image takes another colour", [&] { object("Swatch").get<engine::Image>().color.r = 0.9f; }},
+        {"a toggle is switched off", [&] { object("Fog Toggle").get<engine::Toggle>().is_on = false; }},
+        {"a text field is focused", [&] { object("Name").get<engine::TextField>().focused = true; }},
+        {"the focused field's caret blinks", [&] { seconds = 0.7; }},
+        {"the window is resized", [&] { screen.width -= 40; }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_TRUE(drawn()) << change.what;
+        EXPECT_GT(renderer->stats().draw_calls, 0) << change.what;
+        EXPECT_FALSE(drawn()) << change.what << ", then nothing more";
+        expect_shown_as_drawn(change.what);
+    }
+
+    // A rehearsal draws elsewhere than on the screen: the frame after it is drawn whole.
+    renderer->rehearse(scene, screen, seconds);
+    EXPECT_TRUE(drawn()) << "after a rehearsal";
+    // Sparks fly on in every frame while they are shown, and the frame after the last of them
+    // shows them gone, also when frames are drawn less often than the game runs (without the
+    // focus, at a calm rate).
+    engine::SceneObject& late = scene.create("Late Explosion");
+    late.set_position(engine::vec3(2.0f, 3.0f, -17.0f));  // where the fog does not hide it
+    auto& burst = late.add<engine::ParticleBurst>();
+    burst.count = 90;
+    burst.size = 1.5f;
+    burst.lifetime = 0.1f;
+    int sparks_drawn = 0;
+    for (int frame = 0; frame < 30 && drawn(); ++frame) {
+        ++sparks_drawn;
+        for (int step = 0; step < 4; ++step) {
+            demo.engine.services().input.begin_frame();
+            demo.engine.step();
+        }
+    }
+    EXPECT_GE(sparks_drawn, 2) << "a tenth of a second of sparks";
+    EXPECT_LT(sparks_drawn, 30) << "the field rests once they are gone";
+    expect_shown_as_drawn("the sparks gone");
+    // Asked to, it draws whatever the last frame was.
+    EXPECT_TRUE(renderer->draw(scene, screen, seconds, Redraw::always));
+}
+
 TEST_F(RendererTest, GroupsSharingAMeshDrawAsWithCopiesOfTheirOwn) {
     window_test::HeadlessDemo demo;
     const char* const sharing[] = {"Planet Big", "Planet Small", "Ship Left", "Ship Right"};
