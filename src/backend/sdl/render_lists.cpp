@@ -24,6 +24,8 @@ void RenderLists::clear() {
     m_groups.clear();
     m_group_of.clear();
     m_held.clear();
+    m_trees.clear();
+    m_free_trees.clear();
     m_texts.clear();
     m_bursts.clear();
     m_sparks.clear();
@@ -52,7 +54,7 @@ void RenderLists::update(engine::Scene& scene) {
         else if ((change.what & engine::ObjectChange::rebuilt) != 0)
             m_rebuilt.push_back(object);
         else if (object->parent() == nullptr)
-            m_moved.push_back(Moved{change.id, object, nullptr, {}});
+            m_moved.push_back(Moved{change.id, object, {}, {}});
         else
             m_moved_parts.push_back(object);
     });
@@ -63,13 +65,11 @@ void RenderLists::update(engine::Scene& scene) {
         return;
     }
     for (engine::ObjectId id : m_gone) forget(id);
-    // Where each moved root is and what it holds, then its parts placed: two short loops.
-    for (Moved& root : m_moved) {
-        root.tree = held_of(root.id);
-        root.world = root.object->local_matrix();
-    }
-    for (const Moved& root : m_moved)
-        if (root.tree != nullptr) move(root, scene);
+    // What each moved root holds, where it is, then its parts placed: short loops, the first
+    // only fetching the records of many roots at once.
+    for (Moved& root : m_moved) root.items = items_of_moved(root.id, *root.object);
+    for (Moved& root : m_moved) root.world = root.object->local_matrix();
+    for (const Moved& root : m_moved) move(root, scene);
     for (engine::SceneObject* part : m_moved_parts) move_part(*part, scene);
     for (engine::SceneObject* object : m_rebuilt) take_in(*object);
     for (const std::unique_ptr<Group>& group : m_groups)
@@ -81,6 +81,58 @@ RenderLists::HeldObject* RenderLists::held_of(engine::ObjectId id) {
     if (id.index >= m_held.size()) return nullptr;
     HeldObject& held = m_held[id.index];
     return held.generation == id.generation ? &held : nullptr;
+}
+
+std::span<RenderLists::Held> RenderLists::items_of_moved(engine::ObjectId id, const engine::SceneObject& object) {
+    if (const std::uint32_t tree = object.watcher_mark(); tree < m_trees.size() && m_trees[tree].root == id)
+        return m_trees[tree].items();
+    // A root without parts, or one whose mark another keeper of the scene's contents overwrote.
+    HeldObject* held = held_of(id);
+    return held == nullptr ? std::span<Held>() : items_of(*held);
+}
+
+std::span<RenderLists::Held> RenderLists::items_of(HeldObject& root) {
+    return root.tree == no_tree ? std::span<Held>(root.items) : m_trees[root.tree].items();
+}
+
+RenderLists::Held& RenderLists::hold(engine::SceneObject& root, const Held& held) {
+    HeldObject& record = m_held[root.id().index];
+    if (record.tree == no_tree && held.depth > 0) {
+        if (m_free_trees.empty()) {
+            record.tree = static_cast<std::uint32_t>(m_trees.size());
+            m_trees.emplace_back();
+        } else {
+            record.tree = m_free_trees.back();
+            m_free_trees.pop_back();
+        }
+        Tree& tree = m_trees[record.tree];
+        tree.root = root.id();
+        for (const Held& item : record.items) tree.push(item);
+        record.items = {};
+        root.set_watcher_mark(record.tree);
+    }
+    if (record.tree == no_tree) return record.items.emplace_back(held);
+    return m_trees[record.tree].push(held);
+}
+
+RenderLists::Held& RenderLists::Tree::push(const Held& held) {
+    if (far.empty() && count < inline_items) {
+        near[count] = held;
+        return near[count++];
+    }
+    if (far.empty()) far.assign(near.begin(), near.begin() + count);
+    ++count;
+    return far.emplace_back(held);
+}
+
+void RenderLists::Tree::pop() {
+    --count;
+    if (!far.empty()) far.pop_back();
+}
+
+void RenderLists::Tree::clear() {
+    count = 0;
+    far.clear();
 }
 
 RenderLists::HeldObject& RenderLists::claim(engine::ObjectId id) {
@@ -103,24 +155,25 @@ void RenderLists::take_in(engine::SceneObject& object) {
     }
     const engine::SceneObject* parent = object.parent();
     drop_subtree(object);
-    add_subtree(object, root->id(), depth, parent == nullptr || parent->active_in_hierarchy());
+    add_subtree(object, *root, depth, parent == nullptr || parent->active_in_hierarchy());
 }
 
-void RenderLists::add_subtree(engine::SceneObject& object, engine::ObjectId root, int depth, bool parent_active) {
+void RenderLists::add_subtree(engine::SceneObject& object, engine::SceneObject& root_object, int depth,
+                              bool parent_active) {
     const bool active = parent_active && object.active_self();
     if (active) {
         const engine::ObjectId id = object.id();
+        const engine::ObjectId root = root_object.id();
         claim(root);
         claim(id).holder = root;
-        HeldObject& holder = m_held[root.index];
         auto hold = [&](const void* component, Kind kind) -> Held& {
-            return holder.items.emplace_back(Held{component, nullptr, 0, kind, static_cast<std::uint8_t>(depth), id,
-                                                  depth == 1 ? object.local_matrix() : glm::mat4(1.0f)});
+            return this->hold(root_object, Held{component, nullptr, 0, kind, static_cast<std::uint8_t>(depth), id,
+                                                depth == 1 ? object.local_matrix() : glm::mat4(1.0f)});
         };
         for (const auto& component : object.components()) {
             if (component->removed() || !component->enabled()) continue;
             const engine::Component* c = component.get();
-            const Owner owner{root.index, static_cast<std::uint32_t>(holder.items.size())};
+            const Owner owner{root.index, static_cast<std::uint32_t>(items_of(m_held[root.index]).size())};
             if (c->is<engine::MeshRenderer>()) {
                 auto* renderer = static_cast<const engine::MeshRenderer*>(c);
                 if (renderer->visible && renderer->mesh && renderer->material)
@@ -141,7 +194,8 @@ void RenderLists::add_subtree(engine::SceneObject& object, engine::ObjectId root
         }
     }
     // An inactive object hides its whole subtree.
-    for (engine::SceneObject* child : object.children()) add_subtree(*child, root, std::min(depth + 1, 2), active);
+    for (engine::SceneObject* child : object.children())
+        add_subtree(*child, root_object, std::min(depth + 1, 2), active);
 }
 
 void RenderLists::drop_subtree(engine::SceneObject& object) {
@@ -165,29 +219,37 @@ void RenderLists::forget(engine::ObjectId id) {
 }
 
 void RenderLists::drop_items_of(engine::ObjectId holder, engine::ObjectId object) {
-    const HeldObject* tree = held_of(holder);
+    HeldObject* tree = held_of(holder);
     if (tree == nullptr) return;
     // From the end, so that what a removal moves into the gap has been looked at already.
-    for (std::size_t i = tree->items.size(); i-- > 0;)
-        if (tree->items[i].object == object) drop_item(holder.index, i);
+    for (std::size_t i = items_of(*tree).size(); i-- > 0;)
+        if (items_of(*tree)[i].object == object) drop_item(holder.index, i);
 }
 
 void RenderLists::drop_all_items(HeldObject& holder) {
-    for (const Held& held : holder.items) release(held);
+    for (const Held& held : items_of(holder)) release(held);
     holder.items.clear();
+    if (holder.tree == no_tree) return;
+    Tree& tree = m_trees[holder.tree];
+    tree.clear();
+    tree.root = {};
+    m_free_trees.push_back(holder.tree);
+    holder.tree = no_tree;
 }
 
 void RenderLists::drop_item(std::uint32_t holder, std::size_t item) {
     HeldObject& tree = m_held[holder];
-    release(tree.items[item]);
+    const std::span<Held> items = items_of(tree);
+    release(items[item]);
     // The tree's last item takes the place; where it is held learns its new place.
-    if (const std::size_t last = tree.items.size() - 1; item != last) {
-        Held& moved = tree.items[item] = tree.items[last];
+    if (const std::size_t last = items.size() - 1; item != last) {
+        Held& moved = items[item] = items[last];
         const auto at = static_cast<std::uint32_t>(item);
         if (moved.kind == Kind::mesh) moved.group->owners[moved.index].item = at;
         if (moved.kind == Kind::burst) m_bursts[moved.index].owner.item = at;
     }
-    tree.items.pop_back();
+    if (tree.tree == no_tree) tree.items.pop_back();
+    else m_trees[tree.tree].pop();
 }
 
 void RenderLists::release(const Held& held) {
@@ -202,7 +264,7 @@ void RenderLists::release(const Held& held) {
 
 void RenderLists::move(const Moved& root, engine::Scene& scene) {
     const glm::mat4& world = root.world;
-    for (const Held& item : root.tree->items) {
+    for (const Held& item : root.items) {
         if (item.depth == 0) {
             place(item, world, root.object->position());
         } else if (item.depth == 1 && item.kind == Kind::mesh) {
@@ -226,7 +288,7 @@ void RenderLists::move_part(engine::SceneObject& part, engine::Scene& scene) {
             if (o == &part) return true;
         return false;
     };
-    for (Held& item : tree->items) {
+    for (Held& item : items_of(*tree)) {
         const engine::SceneObject* object = scene.find(item.object);
         if (object == nullptr || !within(object)) continue;
         if (item.depth == 1) item.offset = object->local_matrix();
@@ -299,7 +361,7 @@ void RenderLists::fill_holes(Group& group) {
         group.instances[index] = group.instances[last];
         group.owners[index] = group.owners[last];
         const Owner& moved = group.owners[index];
-        m_held[moved.object].items[moved.item].index = index;
+        items_of(m_held[moved.object])[moved.item].index = index;
         group.stale.push_back(index);
         pop();
     }
@@ -316,7 +378,7 @@ void RenderLists::remove_burst(const Held& held) {
     if (index + 1 != m_bursts.size()) {
         m_bursts[index] = m_bursts.back();
         const Owner& moved = m_bursts[index].owner;
-        m_held[moved.object].items[moved.item].index = index;
+        items_of(m_held[moved.object])[moved.item].index = index;
     }
     m_bursts.pop_back();
 }

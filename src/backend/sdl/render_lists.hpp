@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -104,14 +106,34 @@ private:
         engine::ObjectId object;  // whose component it is
         glm::mat4 offset{1.0f};   // a child's local matrix: where it sits on the root
     };
+    static constexpr std::uint32_t no_tree = ~std::uint32_t{0};
     /// What the lists know of the object in one slot of the scene, by the slot's index: no
     /// hashing, and the memory stays for the slot's next object. What a tree draws is held
     /// together by its root, so that a moving root (a shot and its glowing parts) places every
     /// part from its own matrix without visiting the part objects.
     struct HeldObject {
         std::uint32_t generation = 0;
+        std::uint32_t tree = no_tree;  // where its items are, when this object is a root with parts
         engine::ObjectId holder;  // the root whose items hold this object's
-        std::vector<Held> items;  // of the whole tree, when this object is a root
+        std::vector<Held> items;  // of the whole tree, when this object is a root without parts
+    };
+    /// The items of a root with parts, in one dense array for all such roots that the root's
+    /// object points into (SceneObject::watcher_mark). The roots that fly every frame are these
+    /// (shots and their glowing parts): reached from the object the step has just written, with
+    /// their first items inline, their records are not looked up in the table by slot, which
+    /// spans every trace dot, nor in a list of their own.
+    struct Tree {
+        static constexpr std::uint32_t inline_items = 3;
+        // What a lookup reads first, in the line before the items.
+        engine::ObjectId root;  // none while the record is free
+        std::uint32_t count = 0;
+        std::vector<Held> far;  // all the items, once they outgrew `near`
+        std::array<Held, inline_items> near{};
+
+        std::span<Held> items() { return far.empty() ? std::span<Held>(near.data(), count) : std::span<Held>(far); }
+        Held& push(const Held& held);
+        void pop();
+        void clear();
     };
     struct GroupKey {
         const engine::Mesh* mesh;
@@ -127,13 +149,16 @@ private:
     void clear();
     /// (Re)reads an object and its subtree.
     void take_in(engine::SceneObject& object);
-    void add_subtree(engine::SceneObject& object, engine::ObjectId root, int depth, bool parent_active);
+    void add_subtree(engine::SceneObject& object, engine::SceneObject& root, int depth, bool parent_active);
     /// Drops what the lists hold of an object and its subtree.
     void drop_subtree(engine::SceneObject& object);
     /// Drops what the lists hold of an object that is gone.
     void forget(engine::ObjectId id);
     /// The object's record, taken over from an object of the slot before it that was not forgotten.
     HeldObject& claim(engine::ObjectId id);
+    std::span<Held> items_of(HeldObject& root);
+    /// Adds an item to what a root holds; the first of a part gives the root a Tree.
+    Held& hold(engine::SceneObject& root, const Held& held);
     void drop_items_of(engine::ObjectId holder, engine::ObjectId object);
     void drop_all_items(HeldObject& holder);
     void drop_item(std::uint32_t holder, std::size_t item);
@@ -144,6 +169,8 @@ private:
     void move_part(engine::SceneObject& part, engine::Scene& scene);
     void place(const Held& held, const glm::mat4& world, engine::vec3 position);
     HeldObject* held_of(engine::ObjectId id);
+    /// What a root that moved holds, found from its object where it can be.
+    std::span<Held> items_of_moved(engine::ObjectId id, const engine::SceneObject& object);
     void add_instance(const engine::MeshRenderer& renderer, const glm::mat4& world, Owner owner, Held& held);
     void remove_instance(const Held& held);
     void remove_burst(const Held& held);
@@ -154,10 +181,12 @@ private:
     std::vector<std::unique_ptr<Group>> m_groups;
     std::unordered_map<GroupKey, Group*, GroupKeyHash> m_group_of;
     std::vector<HeldObject> m_held;  // by slot index
+    std::vector<Tree> m_trees;
+    std::vector<std::uint32_t> m_free_trees;
     struct Moved {
         engine::ObjectId id;
         const engine::SceneObject* object;
-        const HeldObject* tree;  // what the lists hold of it
+        std::span<const Held> items;  // what the lists hold of it
         glm::mat4 world;
     };
     // The changes of one update by kind, reused.

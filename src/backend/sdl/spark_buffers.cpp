@@ -107,17 +107,23 @@ bool SparkBuffers::sparse(int lane) const {
     return in.records.size() - in.in_use > in.in_use + tolerated_gaps;
 }
 
-void SparkBuffers::compact(int lane, const std::vector<Place*>& places) {
+void SparkBuffers::compact(int lane, std::vector<Place*>& places) {
     Lane& in = m_lanes[static_cast<std::size_t>(lane)];
-    std::vector<SparkRecord> kept;
-    kept.reserve(in.in_use);
+    // In place, in the order the bursts lie: each moves towards the front, the lane keeps its
+    // memory (a battle's lanes hold megabytes, which fresh memory would fault in page by page
+    // and the next burst would copy again), and its bursts stay in the order they were born.
+    std::sort(places.begin(), places.end(), [](const Place* a, const Place* b) { return a->start < b->start; });
+    std::uint32_t kept = 0;
     for (Place* place : places) {
-        const auto first = in.records.begin() + place->start;
-        place->start = static_cast<std::uint32_t>(kept.size());
-        kept.insert(kept.end(), first, first + place->count);
+        if (place->start != kept) {
+            const auto first = in.records.begin() + place->start;
+            std::copy(first, first + place->count, in.records.begin() + kept);
+            place->start = kept;
+        }
+        kept += place->count;
     }
-    in.records = std::move(kept);
-    in.in_use = static_cast<std::uint32_t>(in.records.size());
+    in.records.resize(kept);
+    in.in_use = kept;
     in.stale.assign(1, Range{0, in.in_use});
 }
 

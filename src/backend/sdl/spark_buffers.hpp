@@ -43,7 +43,7 @@ public:
     /// Whether records no burst uses fill more of the lane's buffer than those in use.
     bool sparse(int lane) const;
     /// Writes the records of `places` (every burst of the lane) one after the other again.
-    void compact(int lane, const std::vector<Place*>& places);
+    void compact(int lane, std::vector<Place*>& places);
 
     /// Sends the records written since the last upload.
     void upload(DrawStats& stats);

@@ -54,6 +54,13 @@ public:
     /// True once destruction is scheduled; the object is still found until the end of the frame.
     bool doomed() const { return m_doomed; }
 
+    /// A number the change feed's watcher keeps on the object for itself (where its records of
+    /// the object lie), read where the object is read to take its changes; the scene never
+    /// reads it. `no_watcher_mark` until the watcher sets one.
+    static constexpr std::uint32_t no_watcher_mark = ~std::uint32_t{0};
+    std::uint32_t watcher_mark() const { return m_watcher_mark; }
+    void set_watcher_mark(std::uint32_t mark) { m_watcher_mark = mark; }
+
     // --- transform -----------------------------------------------------------------------
     vec3 local_position() const { return m_local_position; }
     void set_local_position(vec3 position) {
@@ -174,6 +181,7 @@ private:
     bool m_doomed_in_contacts : 1 = false;
     bool m_persistent : 1 = false;
     std::uint8_t m_unseen_changes = 0;  // ObjectChange bits not yet taken by the feed's watcher
+    std::uint32_t m_watcher_mark = no_watcher_mark;  // beside the change bits, read with them
     std::uint32_t m_component_changes = 0;
     quat m_local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 m_local_scale{1.0f};

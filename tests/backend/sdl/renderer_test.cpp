@@ -200,6 +200,25 @@ TEST_F(RendererTest, KeptListsDrawWhatTheWholeSceneShows) {
                  blast.add<engine::ParticleBurst>(shown).speed = 2.0f;
              }
          }},
+        // Bursts that go leave their records behind until the lane is packed again, which
+        // moves the last burst to the front.
+        {"large bursts come, and all but the last go", [&] {
+             const auto& shown = object("Explosion").get<engine::ParticleBurst>();
+             std::vector<engine::SceneObject*> blasts;
+             for (int i = 0; i < 6; ++i) {
+                 engine::SceneObject& blast = scene.create("Large Blast");
+                 blast.set_position(engine::vec3(-15.0f + 6.0f * static_cast<float>(i), 0.0f, -4.0f));
+                 auto& burst = blast.add<engine::ParticleBurst>(shown);
+                 burst.count = backend::sdl::max_sparks_per_burst;
+                 burst.seed = static_cast<std::uint32_t>(i + 1);
+                 blasts.push_back(&blast);
+             }
+             renderer->draw(scene, window->pixels(), 0.0);
+             window->swap();
+             for (int i = 0; i < 5; ++i) scene.destroy(*blasts[static_cast<std::size_t>(i)]);
+             step();
+         }},
+        {"the large burst left moves", [&] { object("Large Blast").set_position(engine::vec3(4.0f, 2.0f, 8.0f)); }},
         // A shot's glowing parts are children of the flying root: the lists place them from
         // the root's matrix, so every way a part can stop following it must show.
         {"a root with two parts and a grandchild comes", [&] {
