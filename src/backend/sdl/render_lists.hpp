@@ -124,7 +124,7 @@ private:
     /// spans every trace dot, nor in a list of their own.
     struct Tree {
         static constexpr std::uint32_t inline_items = 3;
-        // What a lookup reads first, in the line before the items.
+        // What a lookup reads first comes before the items.
         engine::ObjectId root;  // none while the record is free
         std::uint32_t count = 0;
         std::vector<Held> far;  // all the items, once they outgrew `near`
